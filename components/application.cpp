@@ -1,0 +1,57 @@
+#include "application.h"
+
+#include "layout/reader.h"
+#include "resources.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+std::string resourceNameOf(std::string_view className) {
+  std::string name(className);
+  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::toupper(c); });
+  return name;
+}
+}  // namespace
+
+TApplication::~TApplication() {
+  // The forms' peers must go while the backend that made them still exists.
+  destroyComponents();
+}
+
+void TApplication::adoptForm(std::unique_ptr<TForm> form) {
+  TForm& adopted = static_cast<TForm&>(insertComponent(std::move(form)));
+  if (mainForm_ == nullptr) {
+    mainForm_ = &adopted;
+    adopted.setOnClosed([this] { terminate(); });
+  }
+  const std::string resourceName = resourceNameOf(adopted.className());
+  const auto layout = findResource(resourceName);
+  if (layout) {
+    readLayout(adopted, *layout);
+  } else if (requireDerivedFormResource_) {
+    throw EResNotFound("form resource " + resourceName + " not found");
+  }
+}
+
+void TApplication::run() {
+  if (!backend_) {
+    throw std::logic_error("TApplication::run needs a backend");
+  }
+  if (mainForm_ == nullptr || terminated_) {
+    return;
+  }
+  mainForm_->realize(*backend_, nullptr);
+  mainForm_->show();
+  backend_->run();
+}
+
+void TApplication::terminate() {
+  if (terminated_) {
+    return;
+  }
+  terminated_ = true;
+  if (backend_) {
+    backend_->quit();
+  }
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "backend.h"
+#include "component.h"
+#include "form.h"
+
+#include <memory>
+#include <stdexcept>
+
+// A stored layout that a form class needs and the program does not carry.
+class EResNotFound : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
+};
+
+// The program's application object: owns its forms, and runs the event loop until the
+// main form (the first one created) closes. Without a backend it runs headless: forms
+// are built and driven by calls, and nothing is shown.
+class TApplication : public TComponent {
+public:
+  static constexpr std::string_view staticClassName = "TApplication";
+  [[nodiscard]] std::string_view className() const override { return staticClassName; }
+
+  explicit TApplication(std::unique_ptr<TBackend> backend = nullptr) : backend_(std::move(backend)) {}
+  ~TApplication() override;
+  TApplication(const TApplication&) = delete;
+  TApplication& operator=(const TApplication&) = delete;
+
+  // When set, creating a form whose stored layout is missing fails instead of giving an empty form.
+  void setRequireDerivedFormResource(bool required) { requireDerivedFormResource_ = required; }
+
+  void initialize() {}
+
+  // Creates a form of class F from its stored layout (the resource named after its class,
+  // in capitals). The reference is set as soon as the form exists, before the layout is read.
+  template <class F>
+  void createForm(F*& reference) {
+    auto form = std::make_unique<F>();
+    reference = form.get();
+    adoptForm(std::move(form));
+  }
+
+  [[nodiscard]] TForm* mainForm() const { return mainForm_; }
+
+  // Shows the main form and handles events until it closes.
+  void run();
+  void terminate();
+  [[nodiscard]] bool terminated() const { return terminated_; }
+
+private:
+  void adoptForm(std::unique_ptr<TForm> form);
+
+  std::unique_ptr<TBackend> backend_;
+  TForm* mainForm_ = nullptr;
+  bool requireDerivedFormResource_ = false;
+  bool terminated_ = false;
+};

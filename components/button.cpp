@@ -1,0 +1,22 @@
+#include "button.h"
+
+#include "backend.h"
+#include "layout/property.h"
+
+void TButton::click() {
+  if (enabled() && visible()) {
+    onClick_(*this);
+  }
+}
+
+void TButton::assign(const TLayoutProperty& property, const THandlerLookup& handlers) {
+  if (property.name() == "OnClick") {
+    setOnClick(property.asHandler(handlers));
+  } else {
+    TControl::assign(property, handlers);
+  }
+}
+
+void TButton::realize(TBackend& backend, TPeer* parent) {
+  setPeer(backend.createPeer(*this, *parent));
+}

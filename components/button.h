@@ -1,0 +1,21 @@
+#pragma once
+
+#include "control.h"
+#include "events.h"
+
+class TButton : public TControl {
+public:
+  static constexpr std::string_view staticClassName = "TButton";
+  [[nodiscard]] std::string_view className() const override { return staticClassName; }
+
+  void setOnClick(TNotifyEvent handler) { onClick_ = std::move(handler); }
+
+  // A press by the user: runs the click handler, unless the button is disabled or hidden.
+  void click();
+
+  void assign(const TLayoutProperty& property, const THandlerLookup& handlers) override;
+  void realize(TBackend& backend, TPeer* parent) override;
+
+private:
+  TNotifyEvent onClick_ = doNothing;
+};

@@ -1,0 +1,34 @@
+#include "component.h"
+
+#include "layout/error.h"
+#include "layout/property.h"
+
+TComponent::~TComponent() {
+  // Owned components go first: their native peers live inside this one's.
+  destroyComponents();
+  peer_.reset();
+}
+
+TComponent* TComponent::findComponent(std::string_view name) const {
+  for (const auto& child : components_) {
+    if (child->name() == name) {
+      return child.get();
+    }
+  }
+  return nullptr;
+}
+
+TComponent& TComponent::insertComponent(std::unique_ptr<TComponent> child) {
+  child->owner_ = this;
+  return *components_.emplace_back(std::move(child));
+}
+
+void TComponent::assign(const TLayoutProperty& property, const THandlerLookup&) {
+  throw TLayoutError(property.where(), "unknown property " + property.name() + " of " + std::string(className()));
+}
+
+void TComponent::realize(TBackend& backend, TPeer* parent) {
+  for (const auto& child : components_) {
+    child->realize(backend, parent);
+  }
+}

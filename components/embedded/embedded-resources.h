@@ -1,0 +1,12 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+struct TEmbeddedResource {
+  std::string_view name;
+  std::string_view data;
+};
+
+// Defined by each program, from the files its build embeds.
+extern const std::span<const TEmbeddedResource> embeddedResources;

@@ -1,0 +1,12 @@
+#include "../resources.h"
+
+#include "embedded-resources.h"
+
+std::optional<std::string_view> findResource(std::string_view name) {
+  for (const auto& resource : embeddedResources) {
+    if (resource.name == name) {
+      return resource.data;
+    }
+  }
+  return std::nullopt;
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <functional>
+
+class TComponent;
+
+// Every handler receives the component that raised the event.
+using TNotifyEvent = std::function<void(TComponent& sender)>;
+
+inline const TNotifyEvent doNothing = [](TComponent&) {};

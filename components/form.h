@@ -1,0 +1,36 @@
+#pragma once
+
+#include "control.h"
+
+#include <functional>
+
+class TPublished;
+
+enum class TFormBorderStyle { Sizeable, Single };
+
+// A top-level window. Its width and height are those of the client area.
+class TForm : public TControl {
+public:
+  static constexpr std::string_view staticClassName = "TForm";
+  [[nodiscard]] std::string_view className() const override { return staticClassName; }
+
+  TForm() : TControl(false) {}
+
+  [[nodiscard]] TFormBorderStyle borderStyle() const { return borderStyle_; }
+
+  // The close of the window system or of code: hides the form and tells whoever listens.
+  void close();
+  [[nodiscard]] bool closed() const { return closed_; }
+  void setOnClosed(std::function<void()> onClosed) { onClosed_ = std::move(onClosed); }
+
+  // The fields and handlers that a stored layout may bind, by name.
+  [[nodiscard]] virtual TPublished published();
+
+  void assign(const TLayoutProperty& property, const THandlerLookup& handlers) override;
+  void realize(TBackend& backend, TPeer* parent) override;
+
+private:
+  TFormBorderStyle borderStyle_ = TFormBorderStyle::Sizeable;
+  bool closed_ = false;
+  std::function<void()> onClosed_ = [] {};
+};

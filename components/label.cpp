@@ -1,0 +1,38 @@
+#include "label.h"
+
+#include "backend.h"
+#include "layout/property.h"
+
+#include <array>
+
+namespace {
+constexpr std::array<std::pair<std::string_view, TAlignment>, 3> alignments{{
+    {"taLeftJustify", TAlignment::LeftJustify},
+    {"taCenter", TAlignment::Center},
+    {"taRightJustify", TAlignment::RightJustify},
+}};
+}  // namespace
+
+void TLabel::setAlignment(TAlignment alignment) {
+  if (alignment != alignment_) {
+    alignment_ = alignment;
+    notify(TChange::Alignment);
+  }
+}
+
+void TLabel::assign(const TLayoutProperty& property, const THandlerLookup& handlers) {
+  if (property.name() == "Alignment") {
+    setAlignment(property.asEnum<TAlignment>(alignments));
+  } else if (property.name() == "AutoSize") {
+    // Labels keep their stored box; sizing to the text is not offered.
+    if (property.asBoolean()) {
+      throw property.error("only False is supported");
+    }
+  } else {
+    TControl::assign(property, handlers);
+  }
+}
+
+void TLabel::realize(TBackend& backend, TPeer* parent) {
+  setPeer(backend.createPeer(*this, *parent));
+}

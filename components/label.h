@@ -1,0 +1,21 @@
+#pragma once
+
+#include "control.h"
+
+enum class TAlignment { LeftJustify, Center, RightJustify };
+
+// Static text at the top of its box, on its form's background.
+class TLabel : public TControl {
+public:
+  static constexpr std::string_view staticClassName = "TLabel";
+  [[nodiscard]] std::string_view className() const override { return staticClassName; }
+
+  [[nodiscard]] TAlignment alignment() const { return alignment_; }
+  void setAlignment(TAlignment alignment);
+
+  void assign(const TLayoutProperty& property, const THandlerLookup& handlers) override;
+  void realize(TBackend& backend, TPeer* parent) override;
+
+private:
+  TAlignment alignment_ = TAlignment::LeftJustify;
+};

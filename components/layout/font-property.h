@@ -1,0 +1,8 @@
+#pragma once
+
+#include "../font.h"
+
+class TLayoutProperty;
+
+// Sets the font sub-property named "Font.<Name>".
+void assignFontProperty(TFont& font, const TLayoutProperty& property);

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "components/backend.h"
+
+#include <QApplication>
+
+#include <memory>
+#include <string>
+
+class QtBackend final : public TBackend {
+public:
+  explicit QtBackend(std::string_view programName);
+  ~QtBackend() override;
+
+  std::unique_ptr<TPeer> createPeer(TForm& form) override;
+  std::unique_ptr<TPeer> createPeer(TLabel& label, TPeer& form) override;
+  std::unique_ptr<TPeer> createPeer(TButton& button, TPeer& form) override;
+  std::unique_ptr<TPeer> createPeer(TTrackBar& trackBar, TPeer& form) override;
+  std::unique_ptr<TPeer> createPeer(TTimer& timer) override;
+
+  void run() override;
+  void quit() override;
+
+private:
+  // QApplication keeps references to these; only the program's name is passed, so that no
+  // argument given to the program can change what the toolkit does.
+  std::string programName_;
+  int argc_ = 1;
+  char* argv_[2] = {nullptr, nullptr};
+  std::unique_ptr<QApplication> application_;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "components/timer.h"
+
+#include <QTimer>
+
+// Fires one precise single shot at each tick's due time, so ticks never drift.
+class QtTimerPeer final : public TPeer {
+public:
+  explicit QtTimerPeer(TTimer& timer);
+
+  void changed(TChange what) override;
+
+private:
+  void arm();
+  void fire();
+
+  TTimer& timer_;
+  QTimer shot_;
+};

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+// The named resources carried inside the program file; each platform defines this once.
+std::optional<std::string_view> findResource(std::string_view name);

@@ -1,0 +1,59 @@
+#include "timer.h"
+
+#include "backend.h"
+#include "layout/property.h"
+
+#include <climits>
+
+void TTimer::setEnabled(bool enabled) {
+  if (enabled != enabled_) {
+    enabled_ = enabled;
+    restart();
+  }
+}
+
+void TTimer::setInterval(int milliseconds) {
+  if (milliseconds != interval_) {
+    interval_ = milliseconds;
+    restart();
+  }
+}
+
+void TTimer::restart() {
+  if (running()) {
+    schedule_.start(TTickSchedule::Clock::now(), std::chrono::milliseconds(interval_));
+  }
+  notify(TChange::Timer);
+}
+
+std::optional<TTickSchedule::Clock::time_point> TTimer::nextTickDue() const {
+  if (!running()) {
+    return std::nullopt;
+  }
+  return schedule_.nextDue();
+}
+
+void TTimer::tick() {
+  if (!running()) {
+    return;
+  }
+  schedule_.delivered(TTickSchedule::Clock::now());
+  onTimer_(*this);
+}
+
+void TTimer::assign(const TLayoutProperty& property, const THandlerLookup& handlers) {
+  const std::string& name = property.name();
+  if (name == "Enabled") {
+    setEnabled(property.asBoolean());
+  } else if (name == "Interval") {
+    setInterval(property.asInteger(0, INT_MAX));
+  } else if (name == "OnTimer") {
+    setOnTimer(property.asHandler(handlers));
+  } else {
+    TComponent::assign(property, handlers);
+  }
+}
+
+void TTimer::realize(TBackend& backend, TPeer*) {
+  setPeer(backend.createPeer(*this));
+}

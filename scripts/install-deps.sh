@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs everything the build, the programs and the tests need on Debian 12.
+set -euo pipefail
+
+packages=(
+  build-essential cmake ninja-build pkg-config git
+  qt6-base-dev libgl-dev
+  googletest libgtest-dev
+  fonts-liberation fonts-liberation2 fonts-dejavu-core
+  xvfb xauth x11-utils xdotool imagemagick
+  g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine wine64 icoutils
+  clang-14 libclang-rt-14-dev libfuzzer-14-dev valgrind
+  desktop-file-utils appstream dpkg-dev file
+)
+
+sudo_if_needed() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo_if_needed apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive sudo_if_needed apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi

@@ -1,0 +1,84 @@
+#include "support/program-form.h"
+
+#include "components/layout/reader.h"
+#include "components/resources.h"
+
+namespace {
+
+using AnswerTime = ProgramForm;
+
+struct Moves {
+  const char* name;
+  std::vector<int> positions;
+  std::string seconds;
+  int interval;
+};
+
+TEST_F(AnswerTime, EveryMoveShowsThePositionAndSetsThePace) {
+  const std::vector<Moves> table{
+      {"to the top", {20}, "20", 20000},
+      {"to seven", {7}, "7", 7000},
+      {"below the range", {1}, "2", 2000},
+      {"far below", {-500}, "2", 2000},
+      {"above the range", {21}, "20", 20000},
+      {"back and forth", {5, 19, 3, 12, 11}, "11", 11000},
+      {"out and back in", {30, 0, 9}, "9", 9000},
+  };
+  for (const auto& moves : table) {
+    SCOPED_TRACE(moves.name);
+    form->TrackBar1->setPosition(2);
+    for (const int position : moves.positions) {
+      form->TrackBar1->setPosition(position);
+      EXPECT_EQ(form->Label4->caption(), std::to_string(form->TrackBar1->position()));
+      EXPECT_EQ(form->Timer1->interval(), form->TrackBar1->position() * 1000);
+    }
+    EXPECT_EQ(form->Label4->caption(), moves.seconds);
+    EXPECT_EQ(form->Timer1->interval(), moves.interval);
+    EXPECT_FALSE(form->Timer1->enabled());
+  }
+}
+
+TEST_F(AnswerTime, TheSliderAndItsCaptionsAreAsStored) {
+  EXPECT_EQ(form->TrackBar1->bounds(), (TBounds{144, 112, 112, 27}));
+  EXPECT_EQ(form->TrackBar1->min(), 2);
+  EXPECT_EQ(form->TrackBar1->max(), 20);
+  EXPECT_EQ(form->TrackBar1->position(), 2);
+  EXPECT_EQ(form->TrackBar1->tabOrder(), 1);
+  EXPECT_EQ(form->Label3->bounds(), (TBounds{8, 112, 89, 15}));
+  EXPECT_EQ(form->Label3->caption(), "Час на відповідь");
+  EXPECT_EQ(form->Label3->alignment(), TAlignment::LeftJustify);
+  EXPECT_TRUE(form->Label3->parentFont());
+  EXPECT_EQ(form->Label4->bounds(), (TBounds{104, 104, 34, 32}));
+  EXPECT_EQ(form->Label4->caption(), "2");
+  EXPECT_EQ(form->Label4->alignment(), TAlignment::Center);
+  EXPECT_EQ(form->Label4->font(),
+            (TFont{"Arial", -29, true, clGray, TFontCharSet::Russian, TFontQuality::Draft, TFontPitch::Variable}));
+}
+
+// A layout whose slider starts elsewhere shows whether reading it ran the change handler.
+TEST(AnswerTimeLayout, ReadingTheLayoutRaisesNoChangeEvent) {
+  std::string layout(*findResource("TFORM1"));
+  const std::string stored = "    Position = 2\n";
+  layout.replace(layout.find(stored), stored.size(), "    Position = 7\n");
+  TForm1 form;
+  Form1 = &form;
+  readLayout(form, layout);
+  EXPECT_EQ(form.TrackBar1->position(), 7);
+  EXPECT_EQ(form.Label4->caption(), "2");
+  EXPECT_EQ(form.Timer1->interval(), 2000);
+
+  form.TrackBar1->setPosition(8);
+  EXPECT_EQ(form.Label4->caption(), "8") << "after loading, moves do raise it";
+}
+
+TEST_F(AnswerTime, StartFreezesTheChosenPace) {
+  run();
+  form->TrackBar1->setPosition(5);
+  start();
+  EXPECT_FALSE(form->TrackBar1->enabled());
+  EXPECT_TRUE(form->Timer1->enabled());
+  EXPECT_EQ(form->Timer1->interval(), 5000);
+  EXPECT_EQ(form->Label4->caption(), "5");
+}
+
+}  // namespace

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "components/application.h"
+#include "support/recording-backend.h"
+#include "window/Unit1.h"
+
+#include <gtest/gtest.h>
+
+inline constexpr bool sliderBuild = ZAPOVIK_ANSWER_TIME_SLIDER != 0;
+
+// The main window as the program builds it, from this build's embedded layout, on a
+// backend that only records. Each test is a fresh run of the program, so the tick count
+// starts at zero.
+class ProgramForm : public ::testing::Test {
+protected:
+  ProgramForm() : application(recordingScreen()) {}
+
+  void SetUp() override {
+    StepIndex = 0;
+    application.setRequireDerivedFormResource(true);
+    application.createForm(Form1);
+    form = Form1;
+  }
+
+  // Shows the window as the program's run does; the screen's log then starts empty.
+  void run() {
+    application.run();
+    screen->log.clear();
+  }
+
+  void start() { form->Button1->click(); }
+  void ticks(int count) {
+    for (int i = 0; i < count; ++i) {
+      form->Timer1->tick();
+    }
+  }
+
+  RecordingBackend* screen = nullptr;
+  TApplication application;
+  TForm1* form = nullptr;
+
+private:
+  std::unique_ptr<TBackend> recordingScreen() {
+    auto backend = std::make_unique<RecordingBackend>();
+    screen = backend.get();
+    return backend;
+  }
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "components/backend.h"
+#include "components/button.h"
+#include "components/form.h"
+#include "components/label.h"
+#include "components/timer.h"
+#include "components/trackbar.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// A backend that shows nothing and writes down every change its peers are told of,
+// as "Name Change", so tests can check what reached the screen and in which order.
+class RecordingBackend final : public TBackend {
+public:
+  std::vector<std::string> log;
+
+  std::unique_ptr<TPeer> createPeer(TForm& form) override { return peerFor(form); }
+  std::unique_ptr<TPeer> createPeer(TLabel& label, TPeer&) override { return peerFor(label); }
+  std::unique_ptr<TPeer> createPeer(TButton& button, TPeer&) override { return peerFor(button); }
+  std::unique_ptr<TPeer> createPeer(TTrackBar& trackBar, TPeer&) override { return peerFor(trackBar); }
+  std::unique_ptr<TPeer> createPeer(TTimer& timer) override { return peerFor(timer); }
+  void run() override {}
+  void quit() override { log.emplace_back("quit"); }
+
+private:
+  class Peer final : public TPeer {
+  public:
+    Peer(std::string name, std::vector<std::string>& log) : name_(std::move(name)), log_(log) {}
+    void changed(TChange what) override { log_.push_back(name_ + " " + changeName(what)); }
+
+  private:
+    static std::string changeName(TChange what) {
+      constexpr const char* names[] = {"Bounds", "Visible", "Enabled",  "Caption", "Font",
+                                       "Alignment", "Range", "Position", "Timer", "TabOrder"};
+      return names[static_cast<int>(what)];
+    }
+    std::string name_;
+    std::vector<std::string>& log_;
+  };
+
+  std::unique_ptr<TPeer> peerFor(const TComponent& component) { return std::make_unique<Peer>(component.name(), log); }
+};
