@@ -1,0 +1,224 @@
+#include "components/application.h"
+#include "window/Unit1.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+
+namespace {
+
+// The slider build's window on the Qt backend, inside the program's real event loop.
+class QtWindow : public ::testing::Test {
+protected:
+  void SetUp() override {
+    StepIndex = 0;
+    application.setRequireDerivedFormResource(true);
+    application.createForm(Form1);
+    form = Form1;
+  }
+
+  // Runs the event loop; the body runs once inside it, then the window closes unless it did.
+  void runWith(const std::function<void()>& body) {
+    QTimer::singleShot(0, [&] {
+      body();
+      if (!application.terminated()) {
+        form->close();
+      }
+    });
+    application.run();
+  }
+
+  static QWidget& window() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      if (widget->windowTitle() == "Диктант") {
+        return *widget;
+      }
+    }
+    throw std::runtime_error("no window titled Диктант");
+  }
+
+  template <class W>
+  static W& widget(const char* name) {
+    auto* found = window().findChild<W*>(name);
+    if (found == nullptr) {
+      throw std::runtime_error(std::string("no widget ") + name);
+    }
+    return *found;
+  }
+
+  TApplication application{createPlatformBackend("zapovik-qt-tests")};
+  TForm1* form = nullptr;
+};
+
+struct StoredLabel {
+  const char* name;
+  QRect geometry;
+  Qt::Alignment alignment;
+  QString family;
+  int pixelSize;
+  bool bold;
+  QColor color;
+  bool visible;
+};
+
+TEST_F(QtWindow, TheWidgetsShowWhatTheComponentsHold) {
+  runWith([&] {
+    QWidget& main = window();
+    EXPECT_EQ(main.size(), QSize(500, 148));
+    EXPECT_EQ(main.minimumSize(), main.maximumSize()) << "the user cannot resize it";
+    EXPECT_EQ(main.pos(), QPoint(438, 178));
+    EXPECT_TRUE(main.isVisible());
+
+    const QColor text = main.palette().color(QPalette::WindowText);
+    const std::vector<StoredLabel> labels{
+        {"Label1", {16, 16, 466, 31}, Qt::AlignTop | Qt::AlignHCenter, "DejaVu Sans", 21, true, text, false},
+        {"Label2", {16, 55, 466, 39}, Qt::AlignTop | Qt::AlignHCenter, "DejaVu Sans", 27, true, Qt::red, true},
+        {"Label3", {8, 112, 89, 15}, Qt::AlignTop | Qt::AlignLeft, "Liberation Sans", 11, false, text, true},
+        {"Label4", {104, 104, 34, 32}, Qt::AlignTop | Qt::AlignHCenter, "Liberation Sans", 29, true, QColor(128, 128, 128), true},
+    };
+    for (const auto& stored : labels) {
+      SCOPED_TRACE(stored.name);
+      const auto& label = widget<QLabel>(stored.name);
+      const auto* component = dynamic_cast<TLabel*>(form->findComponent(stored.name));
+      EXPECT_EQ(label.text().toStdString(), component->caption());
+      EXPECT_EQ(label.geometry(), stored.geometry);
+      EXPECT_EQ(label.alignment(), stored.alignment);
+      EXPECT_FALSE(label.wordWrap());
+      EXPECT_FALSE(label.autoFillBackground()) << "labels are transparent";
+      EXPECT_EQ(QFontInfo(label.font()).family(), stored.family);
+      EXPECT_EQ(label.font().pixelSize(), stored.pixelSize);
+      EXPECT_EQ(label.font().bold(), stored.bold);
+      EXPECT_EQ(label.palette().color(QPalette::WindowText), stored.color);
+      EXPECT_EQ(label.isVisibleTo(&main), stored.visible);
+    }
+
+    const auto& button = widget<QPushButton>("Button1");
+    EXPECT_EQ(button.text(), "РОЗПОЧАТИ");
+    EXPECT_EQ(button.geometry(), QRect(299, 109, 183, 30));
+    EXPECT_TRUE(button.isEnabled());
+    EXPECT_EQ(main.focusWidget(), &button) << "Start has the keyboard first";
+
+    const auto& slider = widget<QSlider>("TrackBar1");
+    EXPECT_EQ(slider.geometry(), QRect(144, 112, 112, 27));
+    EXPECT_EQ(slider.orientation(), Qt::Horizontal);
+    EXPECT_EQ(slider.minimum(), 2);
+    EXPECT_EQ(slider.maximum(), 20);
+    EXPECT_EQ(slider.value(), 2);
+    EXPECT_EQ(slider.tickPosition(), QSlider::TicksBelow);
+    EXPECT_EQ(slider.tickInterval(), 1);
+    EXPECT_EQ(slider.singleStep(), 1);
+    EXPECT_EQ(slider.pageStep(), 2);
+    EXPECT_EQ(button.nextInFocusChain(), &slider) << "Tab goes from Start to the slider";
+  });
+}
+
+TEST_F(QtWindow, EveryTextFitsItsStoredBox) {
+  std::vector<std::pair<const char*, std::string>> texts{
+      {"Label1", form->Label1->caption()}, {"Label1", std::string(endMessage)}, {"Label3", form->Label3->caption()}};
+  for (const auto word : wordPrompts) {
+    texts.emplace_back("Label2", word);
+  }
+  for (int seconds = 2; seconds <= 20; ++seconds) {
+    texts.emplace_back("Label4", std::to_string(seconds));
+  }
+  runWith([&] {
+    for (const auto& [name, text] : texts) {
+      SCOPED_TRACE(text);
+      const auto& label = widget<QLabel>(name);
+      const QFontMetrics metrics(label.font());
+      EXPECT_LE(metrics.horizontalAdvance(QString::fromStdString(text)), label.width());
+      EXPECT_LE(metrics.height(), label.height());
+    }
+    const auto& button = widget<QPushButton>("Button1");
+    EXPECT_LE(QFontMetrics(button.font()).horizontalAdvance(button.text()), button.width() - 8);
+  });
+}
+
+TEST_F(QtWindow, ARealClickRunsStartAndTicksReachTheScreen) {
+  runWith([&] {
+    QTest::mouseClick(&widget<QPushButton>("Button1"), Qt::LeftButton);
+    EXPECT_TRUE(form->Timer1->enabled());
+    EXPECT_TRUE(widget<QLabel>("Label1").isVisible());
+    EXPECT_FALSE(widget<QPushButton>("Button1").isEnabled());
+    EXPECT_FALSE(widget<QSlider>("TrackBar1").isEnabled());
+
+    form->Timer1->tick();
+    EXPECT_EQ(widget<QLabel>("Label2").text(), "Небе...печний");
+  });
+}
+
+TEST_F(QtWindow, KeysOnTheSliderSetTheAnswerTime) {
+  struct Press {
+    Qt::Key key;
+    int seconds;
+  };
+  const std::vector<Press> presses{
+      {Qt::Key_Right, 3}, {Qt::Key_PageUp, 5}, {Qt::Key_End, 20}, {Qt::Key_Right, 20},
+      {Qt::Key_PageDown, 18}, {Qt::Key_Left, 17}, {Qt::Key_Home, 2}, {Qt::Key_Left, 2},
+  };
+  runWith([&] {
+    auto& slider = widget<QSlider>("TrackBar1");
+    slider.setFocus();
+    for (const auto& press : presses) {
+      SCOPED_TRACE(QTest::toString(press.key));
+      QTest::keyClick(&slider, press.key);
+      EXPECT_EQ(widget<QLabel>("Label4").text(), QString::number(press.seconds));
+      EXPECT_EQ(form->Timer1->interval(), press.seconds * 1000);
+    }
+
+    QTest::keyClick(&slider, Qt::Key_PageUp);
+    QTest::mouseClick(&widget<QPushButton>("Button1"), Qt::LeftButton);
+    QTest::keyClick(&slider, Qt::Key_End);
+    EXPECT_EQ(form->TrackBar1->position(), 4) << "after Start the slider takes no input";
+    EXPECT_EQ(form->Timer1->interval(), 4000);
+  });
+}
+
+TEST_F(QtWindow, AShortTimerTicksOnTimeWithoutDrift) {
+  using Clock = std::chrono::steady_clock;
+  constexpr int interval = 50;
+  constexpr int count = 10;
+  std::vector<Clock::duration> ticks;
+  Clock::time_point enabled;
+  form->Timer1->setOnTimer([&](TComponent&) {
+    ticks.push_back(Clock::now() - enabled);
+    if (ticks.size() == count) {
+      form->Timer1->setEnabled(false);
+      form->close();
+    }
+  });
+  QTimer::singleShot(0, [&] {
+    form->Timer1->setInterval(interval);
+    enabled = Clock::now();
+    form->Timer1->setEnabled(true);
+  });
+  application.run();
+  ASSERT_EQ(ticks.size(), count);
+  for (std::size_t k = 1; k <= ticks.size(); ++k) {
+    const auto due = std::chrono::milliseconds(interval * static_cast<int>(k));
+    EXPECT_GE(ticks[k - 1], due) << "tick " << k << " came early";
+    EXPECT_LT(ticks[k - 1], due + std::chrono::milliseconds(25)) << "tick " << k << " came late";
+  }
+}
+
+TEST_F(QtWindow, ClosingTheWindowEndsTheEventLoop) {
+  runWith([&] {
+    QTest::mouseClick(&widget<QPushButton>("Button1"), Qt::LeftButton);
+    window().close();
+  });
+  EXPECT_TRUE(form->closed());
+  EXPECT_TRUE(application.terminated());
+  EXPECT_EQ(StepIndex, 0) << "no step after the close";
+}
+
+}  // namespace
