@@ -11,6 +11,7 @@ packages=(
   g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine wine64 icoutils
   clang-14 libclang-rt-14-dev libfuzzer-14-dev valgrind
   desktop-file-utils appstream dpkg-dev file
+  libxtst-dev
 )
 
 sudo_if_needed() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
