@@ -1,8 +1,21 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds everything, and runs every test.
+# Installs what is needed, builds everything, and runs every test: the Linux build, the
+# same suites under AddressSanitizer and UndefinedBehaviorSanitizer, the layout fuzzer,
+# and clang-tidy.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
+
 cmake --preset default
 cmake --build --preset default
 ctest --preset default -j2
+
+cmake --preset sanitize
+cmake --build --preset sanitize
+ctest --preset sanitize -j2
+
+cmake --preset fuzz
+cmake --build --preset fuzz
+ctest --preset fuzz
+
+scripts/lint.sh

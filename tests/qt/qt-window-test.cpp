@@ -159,18 +159,20 @@ TEST_F(QtWindow, ARealClickRunsStartAndTicksReachTheScreen) {
 
 TEST_F(QtWindow, KeysOnTheSliderSetTheAnswerTime) {
   struct Press {
+    const char* name;
     Qt::Key key;
     int seconds;
   };
   const std::vector<Press> presses{
-      {Qt::Key_Right, 3}, {Qt::Key_PageUp, 5}, {Qt::Key_End, 20}, {Qt::Key_Right, 20},
-      {Qt::Key_PageDown, 18}, {Qt::Key_Left, 17}, {Qt::Key_Home, 2}, {Qt::Key_Left, 2},
+      {"Right", Qt::Key_Right, 3},      {"Page Up", Qt::Key_PageUp, 5}, {"End", Qt::Key_End, 20},
+      {"Right at the end", Qt::Key_Right, 20}, {"Page Down", Qt::Key_PageDown, 18}, {"Left", Qt::Key_Left, 17},
+      {"Home", Qt::Key_Home, 2},        {"Left at the start", Qt::Key_Left, 2},
   };
   runWith([&] {
     auto& slider = widget<QSlider>("TrackBar1");
     slider.setFocus();
     for (const auto& press : presses) {
-      SCOPED_TRACE(QTest::toString(press.key));
+      SCOPED_TRACE(press.name);
       QTest::keyClick(&slider, press.key);
       EXPECT_EQ(widget<QLabel>("Label4").text(), QString::number(press.seconds));
       EXPECT_EQ(form->Timer1->interval(), press.seconds * 1000);

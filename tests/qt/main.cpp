@@ -1,0 +1,13 @@
+#include <QTemporaryDir>
+#include <QtGlobal>
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+  // Widget tests need no display, and get the private runtime folder a desktop session gives.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  const QTemporaryDir runtime;
+  qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+  testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
