@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Builds both programs (default preset) and the bench tools, then, on a private virtual
+# display, measures the dictation's pacing as the screen shows it and the start-up time and
+# memory against a minimal Qt window, and prints a table of each.
+#
+#   bench/run.sh [pacing|startup]...     (both when none is named)
+# Run counts: FIXED_RUNS (2), SLIDER_RUNS (5), STARTUP_ROUNDS (15), SLIDER_SECONDS (3).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+fixed_runs=${FIXED_RUNS:-2}
+slider_runs=${SLIDER_RUNS:-5}
+startup_rounds=${STARTUP_ROUNDS:-15}
+slider_seconds=${SLIDER_SECONDS:-3}
+parts=("$@")
+[ ${#parts[@]} -gt 0 ] || parts=(pacing startup)
+
+cmake --preset default >/dev/null
+cmake --build --preset default --target zapovik zapovik-fixed >/dev/null
+cmake -S bench -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build/bench >/dev/null
+programs=build/default/app
+tools=build/bench
+
+results=build/bench/results/$(date +%Y%m%d-%H%M%S)
+mkdir -p "$results"
+# A desktop session provides this; without it Qt warns on stderr.
+export XDG_RUNTIME_DIR=$results/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+source bench/lib/virtual-display.sh
+start_virtual_display
+
+echo "zapovik bench, $(date '+%Y-%m-%d %H:%M'), $(nproc) CPUs, load $(cut -d' ' -f1-3 /proc/loadavg), raw figures in $results"
+echo "XTest key delivery to a plain X client, ms (median max of 50): $("$tools/key-latency-probe" | cut -d' ' -f2-)"
+for part in "${parts[@]}"; do
+  case "$part" in
+    pacing)
+      {
+        bench/pacing.sh "$tools/pacing-probe" fixed-8s "$fixed_runs" 8 - "$programs/zapovik-fixed"
+        bench/pacing.sh "$tools/pacing-probe" slider-2s "$slider_runs" 2 - "$programs/zapovik"
+        bench/pacing.sh "$tools/pacing-probe" "slider-${slider_seconds}s" "$slider_runs" "$slider_seconds" "$slider_seconds" \
+          "$programs/zapovik"
+      } >"$results/pacing.txt"
+      echo
+      awk -f bench/lib/statistics.awk -f bench/summarize-pacing.awk "$results/pacing.txt" | tee "$results/pacing-table.txt"
+      ;;
+    startup)
+      bench/startup.sh "$tools/startup-probe" "$startup_rounds" reference="$tools/bench-reference" \
+        zapovik="$programs/zapovik" zapovik-fixed="$programs/zapovik-fixed" >"$results/startup.txt"
+      echo
+      awk -v reference=reference -f bench/lib/statistics.awk -f bench/summarize-startup.awk "$results/startup.txt" |
+        tee "$results/startup-table.txt"
+      ;;
+    *) echo "unknown part $part: name pacing or startup" >&2; exit 2 ;;
+  esac
+done

@@ -1,0 +1,58 @@
+# Turns the lines of pacing.sh ("LABEL RUN KEY VALUES...") into one table: for every step,
+# the median and the worst error over the runs of each build. Needs lib/statistics.awk.
+{
+  label = $1
+  if (!(label in runs)) order[++labels] = label
+  if ($2 > runs[label]) runs[label] = $2
+}
+$3 == "step" { key = label SUBSEP $4; stepError[key, ++stepCount[key]] = $5 }
+$3 == "key-round-trip-ms" { roundTrip[label, ++roundTrips[label]] = $4 }
+$3 == "poll-gap-ms" { gapMedian[label, ++polls[label]] = $4; gapMax[label, polls[label]] = $5 }
+$3 == "anomaly" || $3 == "probe-status" || ($3 == "exit-status" && $4 != 0) { problems[++problemCount] = $0 }
+
+# Copies table[key, 1..n] into values and returns n.
+function gather(table, key, n, values,    i) {
+  split("", values)
+  for (i = 1; i <= n; i++) values[i] = table[key, i]
+  return n
+}
+
+function cell(text) { printf "%24s", text }
+
+function stepCell(label, k,    key, values, n) {
+  key = label SUBSEP k
+  n = gather(stepError, key, stepCount[key], values)
+  if (n == 0) return "not seen"
+  return sprintf("%.1f / %.1f%s", median(values, n), worst(values, n), n < runs[label] ? " (" n " runs)" : "")
+}
+
+function pairCell(table, label, n, summary,    values) {
+  gather(table, label, n, values)
+  return sprintf("%.2f / %.2f", median(values, n), summary == "max" ? largest(values, n) : worst(values, n))
+}
+
+END {
+  shown[0] = "instruction"; shown[6] = "end message"; shown[7] = "window gone"
+  for (k = 1; k <= 5; k++) shown[k] = "word " k
+  print "Pacing: time each step k showed on the screen minus k x T after Start was sent, in ms,"
+  print "median / worst over the runs (step 0, the instruction appearing, is the key-to-screen delay)"
+  printf "%-18s", "k  shown"
+  for (i = 1; i <= labels; i++) cell(order[i] ", " runs[order[i]] " runs")
+  print ""
+  for (k = 0; k <= 7; k++) {
+    printf "%-18s", k "  " shown[k]
+    for (i = 1; i <= labels; i++) cell(stepCell(order[i], k))
+    print ""
+  }
+  printf "%-18s", "poll gap med/max"
+  for (i = 1; i <= labels; i++) {
+    n = gather(gapMedian, order[i], polls[order[i]], medians)
+    gather(gapMax, order[i], polls[order[i]], maxima)
+    cell(sprintf("%.2f / %.2f", median(medians, n), largest(maxima, n)))
+  }
+  print ""
+  printf "%-18s", "key round trip"
+  for (i = 1; i <= labels; i++) cell(pairCell(roundTrip, order[i], roundTrips[order[i]], "max"))
+  print ""
+  for (i = 1; i <= problemCount; i++) print "problem: " problems[i]
+}
