@@ -4,8 +4,10 @@
 # and checks how and when the process ends.
 #
 #   run-dictation.sh --period SECONDS [--slider-to N] [--close-after SECONDS] [--before-start]
-#                    [--junk-arguments] [--close-tool PATH] -- PROGRAM [ARGS...]
+#                    [--junk-arguments] [--storm] [--close-tool PATH] -- PROGRAM [ARGS...]
 # --junk-arguments gives the program arguments of every kind, which must change nothing.
+# --storm floods the window with input: thousands of slider moves before Start (ending at
+# --slider-to), Start pressed many times and held down, then keys for the slider after Start.
 set -euo pipefail
 # A desktop session provides this; without it Qt warns on stderr.
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
@@ -14,6 +16,7 @@ period=""
 slider_to=""
 close_after=""
 before_start=false
+storm=false
 junk_arguments=()
 close_tool=""
 while [ $# -gt 0 ]; do
@@ -22,6 +25,7 @@ while [ $# -gt 0 ]; do
     --slider-to) slider_to=$2; shift 2 ;;
     --close-after) close_after=$2; shift 2 ;;
     --before-start) before_start=true; shift ;;
+    --storm) storm=true; shift ;;
     --junk-arguments)
       junk_arguments=(--period 9 -platform none -style -display :99 $'\xff\xfe\xc3(' "$(head -c 100000 /dev/zero | tr '\0' x)")
       shift ;;
@@ -46,6 +50,11 @@ sleep 0.5
 
 if [ -n "$slider_to" ]; then
   xdotool key --delay 50 Tab Home
+  if $storm; then
+    moves=()
+    for _ in $(seq 1000); do moves+=(End Home); done
+    xdotool key --delay 0 "${moves[@]}"
+  fi
   for _ in $(seq 3 "$slider_to"); do xdotool key Right; done
   xdotool key --delay 50 shift+Tab
 fi
@@ -61,6 +70,13 @@ if $before_start; then
 else
   xdotool key space
   started=$(now)
+  if $storm; then
+    presses=()
+    for _ in $(seq 50); do presses+=(space Return); done
+    xdotool key --delay 0 "${presses[@]}"
+    xdotool keydown space; sleep 1; xdotool keyup space
+    xdotool key --delay 0 Tab End Right Right Prior Tab space
+  fi
   [ -n "$close_after" ] && close_request
 fi
 
