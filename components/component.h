@@ -2,6 +2,7 @@
 
 #include "peer.h"
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -47,6 +48,9 @@ public:
 
   // Sets one stored property; throws TLayoutError for a property this class does not have.
   virtual void assign(const TLayoutProperty& property, const THandlerLookup& handlers);
+
+  // Links the components this one refers to by name, once the layout has created them all.
+  virtual void resolveReferences(const std::function<TComponent*(std::string_view)>&) {}
 
   // Creates the native peers of this component and of the components it owns.
   virtual void realize(TBackend& backend, TPeer* parent);

@@ -23,6 +23,9 @@ void TLabel::setAlignment(TAlignment alignment) {
 void TLabel::assign(const TLayoutProperty& property, const THandlerLookup& handlers) {
   if (property.name() == "Alignment") {
     setAlignment(property.asEnum<TAlignment>(alignments));
+  } else if (property.name() == "FocusControl") {
+    (void)property.asName();
+    focusControlReference_ = property;
   } else if (property.name() == "AutoSize") {
     // Labels keep their stored box; sizing to the text is not offered.
     if (property.asBoolean()) {
@@ -30,6 +33,17 @@ void TLabel::assign(const TLayoutProperty& property, const THandlerLookup& handl
     }
   } else {
     TControl::assign(property, handlers);
+  }
+}
+
+void TLabel::resolveReferences(const std::function<TComponent*(std::string_view)>& findSibling) {
+  if (!focusControlReference_) {
+    return;
+  }
+  const std::string& target = focusControlReference_->asName();
+  focusControl_ = dynamic_cast<TControl*>(findSibling(target));
+  if (focusControl_ == nullptr || focusControl_ == this) {
+    throw focusControlReference_->error("no control " + target + " to name");
   }
 }
 

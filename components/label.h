@@ -1,6 +1,9 @@
 #pragma once
 
 #include "control.h"
+#include "layout/property.h"
+
+#include <optional>
 
 enum class TAlignment { LeftJustify, Center, RightJustify };
 
@@ -13,9 +16,15 @@ public:
   [[nodiscard]] TAlignment alignment() const { return alignment_; }
   void setAlignment(TAlignment alignment);
 
+  // The control this label names, for screen readers and keyboard focus.
+  [[nodiscard]] TControl* focusControl() const { return focusControl_; }
+
   void assign(const TLayoutProperty& property, const THandlerLookup& handlers) override;
+  void resolveReferences(const std::function<TComponent*(std::string_view)>& findSibling) override;
   void realize(TBackend& backend, TPeer* parent) override;
 
 private:
   TAlignment alignment_ = TAlignment::LeftJustify;
+  std::optional<TLayoutProperty> focusControlReference_;
+  TControl* focusControl_ = nullptr;
 };

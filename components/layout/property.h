@@ -44,6 +44,7 @@ public:
   [[nodiscard]] std::string asString() const;
   [[nodiscard]] bool asBoolean() const;
   [[nodiscard]] TIdentifierSet asSet(std::span<const std::string_view> allowed) const;
+  [[nodiscard]] const std::string& asName() const { return identifier("a component name"); }
   [[nodiscard]] TNotifyEvent asHandler(const THandlerLookup& handlers) const;
 
   template <class E>

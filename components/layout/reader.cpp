@@ -82,7 +82,7 @@ std::vector<std::unique_ptr<TComponent>> createChildren(const TLayoutNode& root,
   return children;
 }
 
-const TComponent* findByName(const std::vector<std::unique_ptr<TComponent>>& components, std::string_view name) {
+TComponent* findByName(const std::vector<std::unique_ptr<TComponent>>& components, std::string_view name) {
   for (const auto& component : components) {
     if (component->name() == name) {
       return component.get();
@@ -118,6 +118,9 @@ void readLayout(TForm& form, std::string_view text) {
   const PublishedHandlers handlers(published);
 
   auto children = createChildren(root, handlers);
+  for (const auto& child : children) {
+    child->resolveReferences([&children](std::string_view name) { return findByName(children, name); });
+  }
   checkFields(published, children, form.className());
   form.setName(root.name);
   assignAll(form, root, handlers);

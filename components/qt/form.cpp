@@ -34,6 +34,8 @@ QWidget& QtFormPeer::window() const { return *window_; }
 
 void QtFormPeer::addControl(const TControl& control, QWidget& widget) { controls_.emplace_back(&control, &widget); }
 
+void QtFormPeer::addNamingLabel(const TLabel& label, QLabel& widget) { namingLabels_.emplace_back(&label, &widget); }
+
 void QtFormPeer::changed(TChange what) {
   switch (what) {
   case TChange::Caption:
@@ -57,6 +59,7 @@ void QtFormPeer::changed(TChange what) {
     break;
   case TChange::TabOrder:
     applyTabOrder();
+    applyNamingLabels();
     break;
   default:
     break;
@@ -74,5 +77,15 @@ void QtFormPeer::applyTabOrder() {
   }
   if (!stops.empty()) {
     stops.front().second->setFocus();
+  }
+}
+
+void QtFormPeer::applyNamingLabels() {
+  for (const auto& [label, widget] : namingLabels_) {
+    for (const auto& [control, controlWidget] : controls_) {
+      if (control == label->focusControl()) {
+        widget->setBuddy(controlWidget);
+      }
+    }
   }
 }

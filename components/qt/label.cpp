@@ -29,6 +29,9 @@ QtLabelPeer::QtLabelPeer(TLabel& label, QtFormPeer& form)
   }
   applyControlState(label, *widget_);
   form.addControl(label, *widget_);
+  if (label.focusControl() != nullptr) {
+    form.addNamingLabel(label, *widget_);
+  }
 }
 
 void QtLabelPeer::changed(TChange what) {

@@ -48,6 +48,7 @@ TEST_F(AnswerTime, TheSliderAndItsCaptionsAreAsStored) {
   EXPECT_EQ(form->Label3->caption(), "Час на відповідь");
   EXPECT_EQ(form->Label3->alignment(), TAlignment::LeftJustify);
   EXPECT_TRUE(form->Label3->parentFont());
+  EXPECT_EQ(form->Label3->focusControl(), form->TrackBar1) << "screen readers name the slider by its caption";
   EXPECT_EQ(form->Label4->bounds(), (TBounds{104, 104, 34, 32}));
   EXPECT_EQ(form->Label4->caption(), "2");
   EXPECT_EQ(form->Label4->alignment(), TAlignment::Center);

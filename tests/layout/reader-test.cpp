@@ -40,12 +40,13 @@ std::string formWith(const std::string& body) {
 
 TEST(LayoutReader, BuildsTheFormAndBindsFieldsAndHandlers) {
   TTestForm form;
-  readLayout(form, formWith("    Caption = 'It''s «ok»'\n    Font.Style = []\n    Left = -3\n"));
+  readLayout(form, formWith("    Caption = 'It''s «ok»'\n    Font.Style = []\n    Left = -3\n    FocusControl = Button1\n"));
   ASSERT_NE(form.Button1, nullptr);
   ASSERT_NE(form.Label1, nullptr);
   EXPECT_EQ(form.Label1->caption(), "It's «ok»");
   EXPECT_EQ(form.Label1->bounds().left, -3);
   EXPECT_FALSE(form.Label1->font().bold);
+  EXPECT_EQ(form.Label1->focusControl(), form.Button1);
   EXPECT_EQ(form.clicks, 0) << "reading runs no handler";
   form.Button1->click();
   EXPECT_EQ(form.clicks, 1);
@@ -83,6 +84,8 @@ TEST(LayoutReader, RejectsBadLayoutsWithAClearMessage) {
        "field Label1 of TTestForm is not created by the layout"},
       {"field of the wrong class", "object Form1: TTestForm\n  object Button1: TButton\n  end\n  object Label1: TButton\n  end\nend\n",
        "field Label1 of TTestForm is a TLabel, but the layout creates a TButton"},
+      {"label naming nothing", formWith("    FocusControl = Button2\n"), "line 6, column 5: Label1.FocusControl: no control Button2 to name"},
+      {"label naming itself", formWith("    FocusControl = Label1\n"), "line 6, column 5: Label1.FocusControl: no control Label1 to name"},
       {"nested component", "object Form1: TTestForm\n  object Button1: TButton\n    object Label1: TLabel\n    end\n  end\nend\n",
        "line 3, column 5: Button1 cannot hold other components"},
   };

@@ -1,6 +1,7 @@
 #include "components/application.h"
 #include "window/Unit1.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -119,6 +120,10 @@ TEST_F(QtWindow, TheWidgetsShowWhatTheComponentsHold) {
     EXPECT_EQ(slider.singleStep(), 1);
     EXPECT_EQ(slider.pageStep(), 2);
     EXPECT_EQ(button.nextInFocusChain(), &slider) << "Tab goes from Start to the slider";
+    EXPECT_EQ(widget<QLabel>("Label3").buddy(), &slider);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&widget<QSlider>("TrackBar1"));
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->text(QAccessible::Name), "Час на відповідь");
   });
 }
 
