@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Builds the .deb, checks what it holds, installs it with its dependencies, runs the
+# installed fixed build until its window is closed, and removes the package again.
+#   deb-installs-and-runs.sh BUILD_DIR CLOSE_TOOL RUN_DICTATION
+set -euo pipefail
+build=$1
+close_tool=$2
+run_dictation=$3
+out=$(mktemp -d)
+trap 'rm -rf "$out"; dpkg -r zapovik >/dev/null 2>&1 || true' EXIT
+
+cpack --config "$build/CPackConfig.cmake" -B "$out" >/dev/null
+deb=$(ls "$out"/zapovik_*.deb)
+contents=$(dpkg-deb -c "$deb")
+for path in ./usr/bin/zapovik ./usr/bin/zapovik-fixed \
+            ./usr/share/applications/org.zapovik.Zapovik.desktop \
+            ./usr/share/applications/org.zapovik.ZapovikFixed.desktop \
+            ./usr/share/metainfo/org.zapovik.Zapovik.metainfo.xml \
+            ./usr/share/icons/hicolor/256x256/apps/org.zapovik.Zapovik.png \
+            ./usr/share/icons/hicolor/16x16/apps/org.zapovik.Zapovik.png; do
+  grep -q " $path\$" <<<"$contents" || { echo "FAIL: $path is not in the package" >&2; exit 1; }
+done
+dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || { echo "FAIL: no dependency on Qt" >&2; exit 1; }
+
+DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" >/dev/null
+desktop-file-validate /usr/share/applications/org.zapovik.Zapovik.desktop /usr/share/applications/org.zapovik.ZapovikFixed.desktop
+appstreamcli validate --no-net /usr/share/metainfo/org.zapovik.Zapovik.metainfo.xml >/dev/null
+xvfb-run -a -s "-screen 0 1280x1024x24" "$run_dictation" --close-tool "$close_tool" --before-start --close-after 1 -- /usr/bin/zapovik-fixed
+echo "PASS: the package installs, validates and runs"
