@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Starts each build on a virtual display, drives it through its screens with the keyboard
+# and writes a PNG of each into docs/screenshots/. Needs a built tree (scripts/test.sh).
+#   docs/screenshots.sh            the Linux programs, from build/default
+#   docs/screenshots.sh --inner    (used by itself under xvfb-run)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+if [ "${1:-}" != --inner ]; then
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --inner
+fi
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+out=docs/screenshots
+
+# shoot NAME: the window's area of the screen, as the learner sees it.
+shoot() {
+  local geometry
+  geometry=$(xdotool getwindowgeometry --shell "$window")
+  eval "$geometry"
+  import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$out/$1.png"
+}
+
+# dictation BUILD PERIOD COMMAND...: every screen of one run.
+dictation() {
+  local build=$1 period=$2
+  shift 2
+  "$@" &
+  local pid=$!
+  window=$(xdotool search --sync --onlyvisible --name '^Диктант$' | head -n 1)
+  xdotool windowfocus --sync "$window"
+  sleep 1
+  shoot "$build-1-start"
+  if [ "$build" = zapovik ]; then
+    xdotool key --delay 100 Tab End
+    sleep 0.5
+    shoot "$build-2-slider-at-20"
+    xdotool key --delay 100 Home shift+Tab
+  fi
+  xdotool key space
+  sleep 0.5
+  shoot "$build-3-instruction"
+  sleep "$period"
+  shoot "$build-4-first-word"
+  sleep "$(echo "4 * $period" | bc)"
+  shoot "$build-5-last-word"
+  sleep "$period"
+  shoot "$build-6-end-message"
+  wait "$pid"
+}
+
+dictation zapovik 2 build/default/app/zapovik
+dictation zapovik-fixed 8 build/default/app/zapovik-fixed
+echo "wrote $(ls "$out" | wc -l) screenshots to $out"
