@@ -1,0 +1,14 @@
+#pragma once
+
+#include "components/button.h"
+#include "control.h"
+
+class Win32ButtonPeer final : public Win32ControlPeer {
+public:
+  Win32ButtonPeer(TButton& button, Win32FormPeer& form);
+
+  void command(WORD code) override;
+
+private:
+  TButton& button_;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "components/font.h"
+
+#include <windows.h>
+
+#include <memory>
+#include <type_traits>
+
+// The logical font a component's font asks for; "default" starts from the system's message font.
+LOGFONTW toLogFont(const TFont& font);
+COLORREF toColorRef(TColor color);
+
+// A GDI font owned by the peer whose control shows it.
+class Win32Font {
+public:
+  explicit Win32Font(const TFont& font);
+
+  [[nodiscard]] HFONT handle() const { return handle_.get(); }
+
+private:
+  struct Deleter {
+    void operator()(HFONT font) const { DeleteObject(font); }
+  };
+  std::unique_ptr<std::remove_pointer_t<HFONT>, Deleter> handle_;
+};

@@ -1,0 +1,169 @@
+#include "form.h"
+
+#include "control.h"
+#include "text.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+constexpr const wchar_t* formClassName = L"ZapovikForm";
+
+DWORD windowStyle(const TForm& form) {
+  const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+  return form.borderStyle() == TFormBorderStyle::Sizeable ? style | WS_THICKFRAME : style;
+}
+}  // namespace
+
+LRESULT CALLBACK formWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* peer = static_cast<Win32FormPeer*>(reinterpret_cast<const CREATESTRUCTW*>(lParam)->lpCreateParams);
+    peer->window_ = window;
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(peer));
+  }
+  auto* peer = reinterpret_cast<Win32FormPeer*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  return peer == nullptr ? DefWindowProcW(window, message, wParam, lParam) : peer->handle(message, wParam, lParam);
+}
+
+ATOM registerFormWindowClass() {
+  HINSTANCE program = GetModuleHandleW(nullptr);
+  WNDCLASSEXW windowClass{};
+  windowClass.cbSize = sizeof windowClass;
+  windowClass.lpfnWndProc = formWindowProcedure;
+  windowClass.hInstance = program;
+  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+  windowClass.lpszClassName = formClassName;
+  // The program's own icon, where its file carries one.
+  windowClass.hIcon = static_cast<HICON>(LoadImageW(program, L"MAINICON", IMAGE_ICON, 0, 0, LR_DEFAULTSIZE));
+  windowClass.hIconSm = static_cast<HICON>(LoadImageW(program, L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                                                      GetSystemMetrics(SM_CYSMICON), 0));
+  return RegisterClassExW(&windowClass);
+}
+
+void unregisterFormWindowClass() { UnregisterClassW(formClassName, GetModuleHandleW(nullptr)); }
+
+Win32FormPeer::Win32FormPeer(TForm& form) : form_(form) {
+  CreateWindowExW(WS_EX_CONTROLPARENT, formClassName, widen(form.caption()).c_str(), windowStyle(form), CW_USEDEFAULT,
+                  CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, GetModuleHandleW(nullptr), this);
+  if (window_ == nullptr) {
+    throw std::runtime_error("cannot create the window " + form.name() + " (error " + std::to_string(GetLastError()) +
+                             ")");
+  }
+  for (const TChange what : {TChange::Bounds, TChange::Enabled}) {
+    changed(what);
+  }
+}
+
+Win32FormPeer::~Win32FormPeer() {
+  SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+  DestroyWindow(window_);
+}
+
+void Win32FormPeer::addControl(Win32ControlPeer& control) { controls_.push_back(&control); }
+
+void Win32FormPeer::removeControl(Win32ControlPeer& control) {
+  std::erase(controls_, &control);
+  if (focus_ == control.window()) {
+    focus_ = nullptr;
+  }
+}
+
+Win32ControlPeer* Win32FormPeer::controlOf(HWND child) const {
+  const auto found = std::find_if(controls_.begin(), controls_.end(),
+                                  [child](const Win32ControlPeer* control) { return control->window() == child; });
+  return found == controls_.end() ? nullptr : *found;
+}
+
+void Win32FormPeer::changed(TChange what) {
+  switch (what) {
+  case TChange::Caption:
+    SetWindowTextW(window_, widen(form_.caption()).c_str());
+    break;
+  case TChange::Bounds: {
+    // The stored width and height are the client area's; the place is the whole window's.
+    const TBounds& bounds = form_.bounds();
+    RECT frame{0, 0, bounds.width, bounds.height};
+    AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_STYLE)), FALSE,
+                       static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_EXSTYLE)));
+    SetWindowPos(window_, nullptr, bounds.left, bounds.top, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    break;
+  }
+  case TChange::Visible:
+    ShowWindow(window_, form_.visible() ? SW_SHOW : SW_HIDE);
+    break;
+  case TChange::Enabled:
+    EnableWindow(window_, form_.enabled() ? TRUE : FALSE);
+    break;
+  case TChange::TabOrder:
+    applyTabOrder();
+    break;
+  default:
+    break;
+  }
+}
+
+void Win32FormPeer::applyTabOrder() {
+  // Tab follows the order of the child windows, so the tab stops are put in that order.
+  std::vector<Win32ControlPeer*> stops;
+  std::copy_if(controls_.begin(), controls_.end(), std::back_inserter(stops),
+               [](const Win32ControlPeer* control) { return control->control().tabOrder() >= 0; });
+  std::stable_sort(stops.begin(), stops.end(), [](const Win32ControlPeer* a, const Win32ControlPeer* b) {
+    return a->control().tabOrder() < b->control().tabOrder();
+  });
+  for (std::size_t i = 1; i < stops.size(); ++i) {
+    SetWindowPos(stops[i]->window(), stops[i - 1]->window(), 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  }
+  focus_ = stops.empty() ? nullptr : stops.front()->window();
+  if (focus_ != nullptr && GetActiveWindow() == window_) {
+    SetFocus(focus_);
+  }
+}
+
+LRESULT Win32FormPeer::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+  case WM_CLOSE:
+    // The window system's close closes the form; the window goes with its peer.
+    form_.close();
+    return 0;
+  case WM_COMMAND: {
+    HWND child = lParam != 0 ? reinterpret_cast<HWND>(lParam) : GetDlgItem(window_, LOWORD(wParam));
+    if (Win32ControlPeer* control = controlOf(child)) {
+      control->command(HIWORD(wParam));
+    }
+    return 0;
+  }
+  case WM_HSCROLL:
+    if (Win32ControlPeer* control = controlOf(reinterpret_cast<HWND>(lParam))) {
+      control->scrolled();
+    }
+    return 0;
+  case WM_CTLCOLORSTATIC:
+    if (Win32ControlPeer* control = controlOf(reinterpret_cast<HWND>(lParam))) {
+      if (const auto brush = control->colors(reinterpret_cast<HDC>(wParam))) {
+        return *brush;
+      }
+    }
+    break;
+  case DM_GETDEFID:
+    return defaultButton_ == 0 ? 0 : MAKELRESULT(defaultButton_, DC_HASDEFID);
+  case WM_ACTIVATE:
+    // The focus leaves with the window and comes back to where it was.
+    if (LOWORD(wParam) == WA_INACTIVE) {
+      HWND focused = GetFocus();
+      if (focused != nullptr && IsChild(window_, focused)) {
+        focus_ = focused;
+      }
+      return 0;
+    }
+    if (focus_ != nullptr && IsWindowEnabled(focus_)) {
+      SetFocus(focus_);
+      return 0;
+    }
+    break;
+  default:
+    break;
+  }
+  return DefWindowProcW(window_, message, wParam, lParam);
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "components/form.h"
+
+#include <windows.h>
+
+#include <vector>
+
+class Win32ControlPeer;
+
+// The window class of forms; the backend registers it once.
+ATOM registerFormWindowClass();
+void unregisterFormWindowClass();
+
+// A top-level window whose client area has the form's stored size, at its stored place.
+class Win32FormPeer final : public TPeer {
+public:
+  explicit Win32FormPeer(TForm& form);
+  ~Win32FormPeer() override;
+  Win32FormPeer(const Win32FormPeer&) = delete;
+  Win32FormPeer& operator=(const Win32FormPeer&) = delete;
+
+  [[nodiscard]] HWND window() const { return window_; }
+
+  // Child controls announce themselves, so the form can route their messages and set
+  // the keyboard's tab order.
+  [[nodiscard]] int nextControlId() { return nextControlId_++; }
+  void addControl(Win32ControlPeer& control);
+  void removeControl(Win32ControlPeer& control);
+  // The push button that Enter presses wherever the focus is.
+  void setDefaultButton(int id) { defaultButton_ = id; }
+
+  void changed(TChange what) override;
+
+private:
+  friend LRESULT CALLBACK formWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+  [[nodiscard]] Win32ControlPeer* controlOf(HWND child) const;
+  void applyTabOrder();
+
+  TForm& form_;
+  HWND window_ = nullptr;
+  HWND focus_ = nullptr;
+  // Above IDOK and IDCANCEL, which Enter and Escape send when no control claims them.
+  int nextControlId_ = 100;
+  int defaultButton_ = 0;
+  std::vector<Win32ControlPeer*> controls_;
+};

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The components hold UTF-8; the wide-character API takes UTF-16.
+std::wstring widen(std::string_view utf8);
