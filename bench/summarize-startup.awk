@@ -20,17 +20,18 @@ function largestOf(label, key,    values, i, n) {
 }
 
 END {
-  print "Start-up and memory: medians over interleaved runs; ms from fork to the window, MiB resident"
-  printf "%-18s %5s %9s %9s %9s %8s %8s %8s %9s %9s\n", "program", "runs", "mapped", "painted", "paint max",
-         "VmRSS", "RssAnon", "RssFile", "paint/ref", "RSS/ref"
+  print "Start-up and memory: medians over interleaved runs; ms from fork, MiB resident after 1 s idle"
+  printf "%-14s %4s %7s %7s %9s %7s %7s %7s %7s %9s %7s %7s\n", "program", "runs", "mapped", "painted",
+         "paint max", "cpu", "VmRSS", "RssAnon", "RssFile", "paint/ref", "cpu/ref", "RSS/ref"
   paintRef = medianOf(reference, "painted-ms")
+  cpuRef = medianOf(reference, "cpu-ms")
   rssRef = medianOf(reference, "VmRSS-kB")
   for (i = 1; i <= labels; i++) {
     label = order[i]
-    printf "%-18s %5d %9.1f %9.1f %9.1f %8.1f %8.1f %8.1f %9.2f %9.2f\n", label, rounds[label],
+    printf "%-14s %4d %7.1f %7.1f %9.1f %7.1f %7.1f %7.1f %7.1f %9.2f %7.2f %7.2f\n", label, rounds[label],
            medianOf(label, "mapped-ms"), medianOf(label, "painted-ms"), largestOf(label, "painted-ms"),
-           medianOf(label, "VmRSS-kB") / 1024, medianOf(label, "RssAnon-kB") / 1024,
-           medianOf(label, "RssFile-kB") / 1024,
-           medianOf(label, "painted-ms") / paintRef, medianOf(label, "VmRSS-kB") / rssRef
+           medianOf(label, "cpu-ms"), medianOf(label, "VmRSS-kB") / 1024, medianOf(label, "RssAnon-kB") / 1024,
+           medianOf(label, "RssFile-kB") / 1024, medianOf(label, "painted-ms") / paintRef,
+           medianOf(label, "cpu-ms") / cpuRef, medianOf(label, "VmRSS-kB") / rssRef
   }
 }

@@ -3,8 +3,10 @@
 //
 //   startup-probe [--idle-ms 1000] -- PROGRAM [ARGS...]
 //
-// Prints "mapped-ms", "painted-ms" (both from just before fork), "VmRSS-kB", "RssAnon-kB",
-// "RssFile-kB" and "RssShmem-kB".
+// Prints "mapped-ms", "painted-ms" (both from just before fork), "cpu-ms" (processor time
+// the program had used when it was seen painted), "VmRSS-kB", "RssAnon-kB", "RssFile-kB"
+// and "RssShmem-kB".
+#include "process-cpu-time.h"
 #include "process-memory.h"
 #include "screen-image.h"
 #include "window-lookup.h"
@@ -124,11 +126,13 @@ int run(const Options& options) {
     const auto mapped = Clock::now();
     awaitPainted(connection, window, before, deadline);
     const auto painted = Clock::now();
+    const auto cpuUntilPainted = processCpuTime(pid);
     std::this_thread::sleep_for(options.idle);
     const auto memory = processMemoryKilobytes(pid);
     end(pid);
     std::printf("mapped-ms %.3f\n", millisecondsBetween(launched, mapped));
     std::printf("painted-ms %.3f\n", millisecondsBetween(launched, painted));
+    std::printf("cpu-ms %.3f\n", std::chrono::duration<double, std::milli>(cpuUntilPainted).count());
     for (const char* name : {"VmRSS", "RssAnon", "RssFile", "RssShmem"}) {
       const auto entry = memory.find(name);
       std::printf("%s-kB %ld\n", name, entry == memory.end() ? -1L : entry->second);
