@@ -3,8 +3,11 @@
 # display, measures the dictation's pacing as the screen shows it and the start-up time and
 # memory against a minimal Qt window, and prints a table of each.
 #
-#   bench/run.sh [pacing|startup]...     (both when none is named)
-# Run counts: FIXED_RUNS (2), SLIDER_RUNS (5), STARTUP_ROUNDS (15), SLIDER_SECONDS (3).
+#   bench/run.sh [pacing|startup|explain]...     (pacing and startup when none is named)
+# "explain" shows where start-up time and memory go: a perf profile by phase and the
+# mappings whose resident memory differs between the programs.
+# Run counts: FIXED_RUNS (2), SLIDER_RUNS (5), STARTUP_ROUNDS (15), SLIDER_SECONDS (3),
+# PROFILE_LAUNCHES (20).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,6 +15,7 @@ fixed_runs=${FIXED_RUNS:-2}
 slider_runs=${SLIDER_RUNS:-5}
 startup_rounds=${STARTUP_ROUNDS:-15}
 slider_seconds=${SLIDER_SECONDS:-3}
+profile_launches=${PROFILE_LAUNCHES:-20}
 parts=("$@")
 [ ${#parts[@]} -gt 0 ] || parts=(pacing startup)
 
@@ -21,6 +25,10 @@ cmake -S bench -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/n
 cmake --build build/bench >/dev/null
 programs=build/default/app
 tools=build/bench
+# The empty reference window is what the targets are set against; the one with a line of
+# text tells the cost of showing text at all apart from the dictation's own.
+contenders=(reference="$tools/bench-reference" reference-text="$tools/bench-reference-text"
+  zapovik="$programs/zapovik" zapovik-fixed="$programs/zapovik-fixed")
 
 results=build/bench/results/$(date +%Y%m%d-%H%M%S)
 mkdir -p "$results"
@@ -46,12 +54,20 @@ for part in "${parts[@]}"; do
       awk -f bench/lib/statistics.awk -f bench/summarize-pacing.awk "$results/pacing.txt" | tee "$results/pacing-table.txt"
       ;;
     startup)
-      bench/startup.sh "$tools/startup-probe" "$startup_rounds" reference="$tools/bench-reference" \
-        zapovik="$programs/zapovik" zapovik-fixed="$programs/zapovik-fixed" >"$results/startup.txt"
+      bench/startup.sh "$tools/startup-probe" "$startup_rounds" "${contenders[@]}" >"$results/startup.txt"
       echo
-      awk -v reference=reference -f bench/lib/statistics.awk -f bench/summarize-startup.awk "$results/startup.txt" |
-        tee "$results/startup-table.txt"
+      awk -v references="reference reference-text" -f bench/lib/statistics.awk -f bench/summarize-startup.awk \
+        "$results/startup.txt" | tee "$results/startup-table.txt"
       ;;
-    *) echo "unknown part $part: name pacing or startup" >&2; exit 2 ;;
+    explain)
+      echo
+      bench/profile-startup.sh "$profile_launches" "${contenders[@]}" | tee "$results/profile.txt"
+      {
+        bench/compare-memory.sh "$tools/bench-reference" "$tools/bench-reference-text"
+        echo
+        bench/compare-memory.sh "$tools/bench-reference-text" "$programs/zapovik"
+      } | tee "$results/memory-by-mapping.txt"
+      ;;
+    *) echo "unknown part $part: name pacing, startup or explain" >&2; exit 2 ;;
   esac
 done

@@ -5,9 +5,10 @@
   if (!(label in runs)) order[++labels] = label
   if ($2 > runs[label]) runs[label] = $2
 }
-$3 == "step" { key = label SUBSEP $4; stepError[key, ++stepCount[key]] = $5 }
+$3 == "step" { key = label SUBSEP $4; stepError[key, ++stepCount[key]] = $5; runStep[label, $2, $4] = $5 }
 $3 == "key-round-trip-ms" { roundTrip[label, ++roundTrips[label]] = $4 }
 $3 == "poll-gap-ms" { gapMedian[label, ++polls[label]] = $4; gapMax[label, polls[label]] = $5 }
+$3 == "look-ms" { lookMedian[label, ++looks[label]] = $4; lookMax[label, looks[label]] = $5 }
 $3 == "anomaly" || $3 == "probe-status" || ($3 == "exit-status" && $4 != 0) { problems[++problemCount] = $0 }
 
 # Copies table[key, 1..n] into values and returns n.
@@ -26,9 +27,32 @@ function stepCell(label, k,    key, values, n) {
   return sprintf("%.1f / %.1f%s", median(values, n), worst(values, n), n < runs[label] ? " (" n " runs)" : "")
 }
 
-function pairCell(table, label, n, summary,    values) {
+function medianMaxCell(table, label, n,    values) {
   gather(table, label, n, values)
-  return sprintf("%.2f / %.2f", median(values, n), summary == "max" ? largest(values, n) : worst(values, n))
+  return sprintf("%.2f / %.2f", median(values, n), largest(values, n))
+}
+
+# How much later the fifth word came than the first, relative to their due times, per run:
+# the growth of the error along the dictation.
+function growthCell(label,    run, n, values) {
+  n = 0
+  split("", values)
+  for (run = 1; run <= runs[label]; run++) {
+    if ((label, run, 1) in runStep && (label, run, 5) in runStep) values[++n] = runStep[label, run, 5] - runStep[label, run, 1]
+  }
+  if (n == 0) return "not seen"
+  return sprintf("%.1f / %.1f", median(values, n), worst(values, n))
+}
+
+# A row of the median of the runs' medians and the largest of their maxima.
+function spreadRow(title, medianTable, maximumTable, runCount,    i, n, medians, maxima) {
+  printf "%-18s", title
+  for (i = 1; i <= labels; i++) {
+    n = gather(medianTable, order[i], runCount[order[i]], medians)
+    gather(maximumTable, order[i], runCount[order[i]], maxima)
+    cell(sprintf("%.2f / %.2f", median(medians, n), largest(maxima, n)))
+  }
+  print ""
 }
 
 END {
@@ -44,15 +68,13 @@ END {
     for (i = 1; i <= labels; i++) cell(stepCell(order[i], k))
     print ""
   }
-  printf "%-18s", "poll gap med/max"
-  for (i = 1; i <= labels; i++) {
-    n = gather(gapMedian, order[i], polls[order[i]], medians)
-    gather(gapMax, order[i], polls[order[i]], maxima)
-    cell(sprintf("%.2f / %.2f", median(medians, n), largest(maxima, n)))
-  }
+  printf "%-18s", "word 5 - word 1"
+  for (i = 1; i <= labels; i++) cell(growthCell(order[i]))
   print ""
+  spreadRow("poll gap med/max", gapMedian, gapMax, polls)
+  spreadRow("look took med/max", lookMedian, lookMax, looks)
   printf "%-18s", "key round trip"
-  for (i = 1; i <= labels; i++) cell(pairCell(roundTrip, order[i], roundTrips[order[i]], "max"))
+  for (i = 1; i <= labels; i++) cell(medianMaxCell(roundTrip, order[i], roundTrips[order[i]]))
   print ""
   for (i = 1; i <= problemCount; i++) print "problem: " problems[i]
 }

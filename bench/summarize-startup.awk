@@ -1,5 +1,6 @@
-# Turns the lines of startup.sh ("LABEL ROUND KEY VALUE") into one table of medians, with
-# the ratios against the program labelled by -v reference=LABEL. Needs lib/statistics.awk.
+# Turns the lines of startup.sh ("LABEL ROUND KEY VALUE") into a table of medians and the
+# ratios of every program against the references. Set -v references="LABEL..." (the first
+# is the one the targets are set against). Needs lib/statistics.awk.
 {
   label = $1
   if (!(label in rounds)) order[++labels] = label
@@ -19,19 +20,28 @@ function largestOf(label, key,    values, i, n) {
   return largest(values, n)
 }
 
+function ratio(label, reference, key) { return medianOf(label, key) / medianOf(reference, key) }
+
 END {
+  referenceCount = split(references, reference, " ")
+  for (r = 1; r <= referenceCount; r++) isReference[reference[r]] = 1
   print "Start-up and memory: medians over interleaved runs; ms from fork, MiB resident after 1 s idle"
-  printf "%-14s %4s %7s %7s %9s %7s %7s %7s %7s %9s %7s %7s\n", "program", "runs", "mapped", "painted",
-         "paint max", "cpu", "VmRSS", "RssAnon", "RssFile", "paint/ref", "cpu/ref", "RSS/ref"
-  paintRef = medianOf(reference, "painted-ms")
-  cpuRef = medianOf(reference, "cpu-ms")
-  rssRef = medianOf(reference, "VmRSS-kB")
+  printf "%-16s %4s %7s %7s %9s %7s %7s %7s %7s\n", "program", "runs", "mapped", "painted", "paint max", "cpu",
+         "VmRSS", "RssAnon", "RssFile"
   for (i = 1; i <= labels; i++) {
     label = order[i]
-    printf "%-14s %4d %7.1f %7.1f %9.1f %7.1f %7.1f %7.1f %7.1f %9.2f %7.2f %7.2f\n", label, rounds[label],
+    printf "%-16s %4d %7.1f %7.1f %9.1f %7.1f %7.1f %7.1f %7.1f\n", label, rounds[label],
            medianOf(label, "mapped-ms"), medianOf(label, "painted-ms"), largestOf(label, "painted-ms"),
            medianOf(label, "cpu-ms"), medianOf(label, "VmRSS-kB") / 1024, medianOf(label, "RssAnon-kB") / 1024,
-           medianOf(label, "RssFile-kB") / 1024, medianOf(label, "painted-ms") / paintRef,
-           medianOf(label, "cpu-ms") / cpuRef, medianOf(label, "VmRSS-kB") / rssRef
+           medianOf(label, "RssFile-kB") / 1024
+  }
+  print ""
+  printf "%-33s %8s %8s %8s\n", "ratio of medians", "painted", "cpu", "VmRSS"
+  for (i = 1; i <= labels; i++) {
+    if (order[i] in isReference) continue
+    for (r = 1; r <= referenceCount; r++) {
+      printf "%-33s %8.2f %8.2f %8.2f\n", order[i] " / " reference[r], ratio(order[i], reference[r], "painted-ms"),
+             ratio(order[i], reference[r], "cpu-ms"), ratio(order[i], reference[r], "VmRSS-kB")
+    }
   }
 }

@@ -12,6 +12,7 @@ packages=(
   clang-14 libclang-rt-14-dev libfuzzer-14-dev valgrind
   desktop-file-utils appstream dpkg-dev file
   libxtst-dev
+  linux-perf
 )
 
 sudo_if_needed() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }

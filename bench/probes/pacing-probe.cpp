@@ -3,8 +3,10 @@
 //
 //   pacing-probe --window ID --period-ms T
 //
-// Prints "key-round-trip-ms", "poll-gap-ms MEDIAN MAX", "step K ERROR_MS" for K = 0..7
-// (the error against K x T from the moment the key was sent), and "anomaly TEXT".
+// Prints "key-round-trip-ms", "poll-gap-ms MEDIAN MAX" (time between looks),
+// "look-ms MEDIAN MAX" (how long one look's screen reads take: the uncertainty of each
+// time seen), "step K ERROR_MS" for K = 0..7 (the error against K x T from the moment the
+// key was sent), and "anomaly TEXT".
 // Exits 1 when a step was missing or something unexpected changed.
 #include "dictation-steps.h"
 #include "key-press.h"
@@ -111,6 +113,7 @@ int run(const Options& options) {
   const auto giveUp = key.sent + std::chrono::duration<double, std::milli>(options.periodMilliseconds * (lastStep + 2));
   std::vector<ObservedChange> changes;
   std::vector<double> pollGaps;
+  std::vector<double> lookDurations;
   auto nextPoll = key.serverReceived;
   auto previousPoll = key.serverReceived;
   while (Clock::now() < giveUp) {
@@ -126,7 +129,9 @@ int run(const Options& options) {
       }
     }
     // The server read the pixels somewhere between the first request and the last answer.
-    const double seenAt = millisecondsBetween(key.sent, asked + (Clock::now() - asked) / 2);
+    const auto answered = Clock::now();
+    lookDurations.push_back(millisecondsBetween(asked, answered));
+    const double seenAt = millisecondsBetween(key.sent, asked + (answered - asked) / 2);
     // An unmap the server did before those reads is queued ahead of their answers, so it
     // is found here, and the areas it blanked are not word changes.
     if (windowWentAway(connection, options.window)) {
@@ -140,6 +145,7 @@ int run(const Options& options) {
 
   std::printf("key-round-trip-ms %.3f\n", millisecondsBetween(key.sent, key.serverReceived));
   std::printf("poll-gap-ms %.3f %.3f\n", median(pollGaps), maximum(pollGaps));
+  std::printf("look-ms %.3f %.3f\n", median(lookDurations), maximum(lookDurations));
   const DictationSteps steps = assignSteps(changes, options.periodMilliseconds);
   for (const auto& [step, shownAt] : steps.shownAt) {
     std::printf("step %d %.3f\n", step, shownAt - step * options.periodMilliseconds);
