@@ -23,9 +23,8 @@ timeout 30 xdotool search --sync --onlyvisible --pid "$pid_a" >/dev/null
 timeout 30 xdotool search --sync --onlyvisible --pid "$pid_b" >/dev/null
 sleep 1
 
+by_mapping=$(join -a 1 -a 2 -e 0 -o 0,1.2,2.2 <(resident_by_mapping "$pid_a") <(resident_by_mapping "$pid_b"))
 printf "%8s %8s %8s  %s\n" "A kB" "B kB" "B-A" "mapping (A: $(basename "$program_a"), B: $(basename "$program_b"))"
-join -a 1 -a 2 -e 0 -o 0,1.2,2.2 <(resident_by_mapping "$pid_a") <(resident_by_mapping "$pid_b") |
-  awk '{ difference = $3 - $2; total += difference
-         if (difference >= 64 || difference <= -64) printf "%8d %8d %8d  %s\n", $2, $3, difference, $1 }
-       END { printf "%8s %8s %8d  all mappings\n", "", "", total }' |
-  sort -k3,3nr
+awk '{ difference = $3 - $2; if (difference >= 64 || difference <= -64) printf "%8d %8d %8d  %s\n", $2, $3, difference, $1 }' \
+  <<<"$by_mapping" | sort -k3,3nr
+awk '{ a += $2; b += $3 } END { printf "%8d %8d %8d  all mappings\n", a, b, b - a }' <<<"$by_mapping"
