@@ -19,3 +19,4 @@ cmake --build --preset fuzz
 ctest --preset fuzz
 
 scripts/lint.sh
+scripts/test-windows.sh

@@ -10,14 +10,14 @@ execute_process(
           -fill "#1d5fa6" -draw "roundrectangle 8,8 247,247 44,44"
           -fill white -font ${FONT} -pointsize 132 -gravity center -draw "text -50,-18 'С'" -draw "text 50,-18 'З'"
           -fill "#e0262b" -draw "rectangle 56,188 200,208"
-          -define png:color-type=6 -strip ${master}
+          -depth 8 -define png:color-type=6 -strip ${master}
   COMMAND_ERROR_IS_FATAL ANY)
 
 set(images "")
 foreach(size IN LISTS sizes)
   set(image ${WORK}/icon-${size}.png)
   execute_process(
-    COMMAND ${CONVERT} ${master} -filter Lanczos -resize ${size}x${size} -define png:color-type=6 -strip ${image}
+    COMMAND ${CONVERT} ${master} -filter Lanczos -resize ${size}x${size} -depth 8 -define png:color-type=6 -strip ${image}
     COMMAND_ERROR_IS_FATAL ANY)
   list(APPEND images ${image})
 endforeach()

@@ -29,6 +29,8 @@ public:
   virtual void scrolled() {}
   // WM_CTLCOLORSTATIC for this child: the brush to paint its background with, if not the default.
   virtual std::optional<LRESULT> colors(HDC) { return std::nullopt; }
+  // The control whose name this one gives, for screen readers.
+  [[nodiscard]] virtual const TControl* namedControl() const { return nullptr; }
 
 protected:
   Win32ControlPeer(const TControl& control, Win32FormPeer& form, const wchar_t* windowClass, DWORD style);

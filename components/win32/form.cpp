@@ -44,9 +44,10 @@ ATOM registerFormWindowClass() {
 void unregisterFormWindowClass() { UnregisterClassW(formClassName, GetModuleHandleW(nullptr)); }
 
 Win32FormPeer::Win32FormPeer(TForm& form) : form_(form) {
-  CreateWindowExW(WS_EX_CONTROLPARENT, formClassName, widen(form.caption()).c_str(), windowStyle(form), CW_USEDEFAULT,
-                  CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, GetModuleHandleW(nullptr), this);
-  if (window_ == nullptr) {
+  HWND created = CreateWindowExW(WS_EX_CONTROLPARENT, formClassName, widen(form.caption()).c_str(), windowStyle(form),
+                                 CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
+                                 GetModuleHandleW(nullptr), this);
+  if (created == nullptr) {
     throw std::runtime_error("cannot create the window " + form.name() + " (error " + std::to_string(GetLastError()) +
                              ")");
   }
@@ -98,6 +99,7 @@ void Win32FormPeer::changed(TChange what) {
     break;
   case TChange::TabOrder:
     applyTabOrder();
+    applyNamingLabels();
     break;
   default:
     break;
@@ -118,6 +120,23 @@ void Win32FormPeer::applyTabOrder() {
   focus_ = stops.empty() ? nullptr : stops.front()->window();
   if (focus_ != nullptr && GetActiveWindow() == window_) {
     SetFocus(focus_);
+  }
+}
+
+void Win32FormPeer::applyNamingLabels() {
+  // Screen readers name a control by the static text just before it in the order of the child windows.
+  for (const Win32ControlPeer* label : controls_) {
+    const auto named = std::find_if(controls_.begin(), controls_.end(), [label](const Win32ControlPeer* control) {
+      return label->namedControl() == &control->control();
+    });
+    if (label->namedControl() == nullptr || named == controls_.end()) {
+      continue;
+    }
+    HWND previous = GetWindow((*named)->window(), GW_HWNDPREV);
+    if (previous != label->window()) {
+      SetWindowPos(label->window(), previous == nullptr ? HWND_TOP : previous, 0, 0, 0, 0,
+                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
   }
 }
 

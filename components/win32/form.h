@@ -37,6 +37,7 @@ private:
   LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
   [[nodiscard]] Win32ControlPeer* controlOf(HWND child) const;
   void applyTabOrder();
+  void applyNamingLabels();
 
   TForm& form_;
   HWND window_ = nullptr;

@@ -10,6 +10,7 @@ public:
 
   void changed(TChange what) override;
   std::optional<LRESULT> colors(HDC dc) override;
+  [[nodiscard]] const TControl* namedControl() const override { return label_.focusControl(); }
 
 private:
   // A transparent control cannot erase its old text itself; the form repaints behind it.

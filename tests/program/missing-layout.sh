@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # A program that lacks its stored layout must say so in one line and show no window.
+#   missing-layout.sh PROGRAM [ARGS...]   (a Windows one through its runner: wine-run.sh PREFIX PROGRAM)
 set -euo pipefail
 # A desktop session provides this; without it Qt warns on stderr.
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
-program=$1
 status=0
-errors=$(timeout 20 "$program" 2>&1 >/dev/null) || status=$?
+errors=$(timeout 20 "$@" 2>&1 >/dev/null) || status=$?
 echo "exit status $status: $errors"
 [ "$status" -ne 0 ] && [ "$status" -ne 124 ] || { echo "FAIL: expected a failure exit, got $status" >&2; exit 1; }
 [ "$(printf '%s\n' "$errors" | grep -c .)" -eq 1 ] || { echo "FAIL: expected one line of error" >&2; exit 1; }

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Runs a command that starts Windows programs under Wine on a virtual X display of its own.
+# Wine's desktop takes the display of the first program of a Wine server, so the command
+# waits for an earlier server of the prefix to end first, and for its own to end before the
+# display goes.
+#   on-display.sh PREFIX COMMAND [ARGS...]
+set -euo pipefail
+prefix=$1
+shift
+export WINEPREFIX=$prefix
+wineserver -w
+exec xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+  status=0
+  "$@" || status=$?
+  wineserver -w
+  exit $status' on-display "$@"
