@@ -5,7 +5,12 @@
   if (!(label in runs)) order[++labels] = label
   if ($2 > runs[label]) runs[label] = $2
 }
-$3 == "step" { key = label SUBSEP $4; stepError[key, ++stepCount[key]] = $5; runStep[label, $2, $4] = $5 }
+$3 == "step" {
+  key = label SUBSEP $4
+  stepError[key, ++stepCount[key]] = $5
+  runStep[label, $2, $4] = $5
+  uncertainty[label, ++uncertainties[label]] = $5 - $6
+}
 $3 == "key-round-trip-ms" { roundTrip[label, ++roundTrips[label]] = $4 }
 $3 == "poll-gap-ms" { gapMedian[label, ++polls[label]] = $4; gapMax[label, polls[label]] = $5 }
 $3 == "look-ms" { lookMedian[label, ++looks[label]] = $4; lookMax[label, looks[label]] = $5 }
@@ -73,6 +78,9 @@ END {
   print ""
   spreadRow("poll gap med/max", gapMedian, gapMax, polls)
   spreadRow("look took med/max", lookMedian, lookMax, looks)
+  printf "%-18s", "step uncertainty"
+  for (i = 1; i <= labels; i++) cell(medianMaxCell(uncertainty, order[i], uncertainties[order[i]]))
+  print ""
   printf "%-18s", "key round trip"
   for (i = 1; i <= labels; i++) cell(medianMaxCell(roundTrip, order[i], roundTrips[order[i]]))
   print ""

@@ -36,9 +36,9 @@ DictationSteps assignSteps(const std::vector<ObservedChange>& changes, double pe
       continue;
     }
     // The end message step is complete once both of its changes are on the screen.
-    auto [entry, inserted] = steps.shownAt.try_emplace(step, change.millisecondsAfterStart);
-    if (!inserted && change.millisecondsAfterStart > entry->second) {
-      entry->second = change.millisecondsAfterStart;
+    auto [entry, inserted] = steps.shownAt.try_emplace(step, change);
+    if (!inserted && change.millisecondsAfterStart > entry->second.millisecondsAfterStart) {
+      entry->second = change;
     }
   }
   for (int step = 0; step <= lastStep; ++step) {

@@ -5,8 +5,9 @@
 //
 // Prints "key-round-trip-ms", "poll-gap-ms MEDIAN MAX" (time between looks),
 // "look-ms MEDIAN MAX" (how long one look's screen reads take: the uncertainty of each
-// time seen), "step K ERROR_MS" for K = 0..7 (the error against K x T from the moment the
-// key was sent), and "anomaly TEXT".
+// time seen), "step K ERROR_MS EARLIEST_MS" for K = 0..7 (the error against K x T from
+// the moment the key was sent, as seen, and as it would be had the step shown just after
+// the look before), and "anomaly TEXT".
 // Exits 1 when a step was missing or something unexpected changed.
 #include "dictation-steps.h"
 #include "key-press.h"
@@ -19,12 +20,13 @@
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
+#include <algorithm>
 #include <exception>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -116,6 +118,7 @@ int run(const Options& options) {
   std::vector<double> lookDurations;
   auto nextPoll = key.serverReceived;
   auto previousPoll = key.serverReceived;
+  double previousSeenAt = 0;
   while (Clock::now() < giveUp) {
     nextPoll = std::max(nextPoll + pollInterval, Clock::now());
     std::this_thread::sleep_until(nextPoll);
@@ -135,20 +138,22 @@ int run(const Options& options) {
     // An unmap the server did before those reads is queued ahead of their answers, so it
     // is found here, and the areas it blanked are not word changes.
     if (windowWentAway(connection, options.window)) {
-      changes.push_back({Sight::windowGone, seenAt});
+      changes.push_back({Sight::windowGone, seenAt, previousSeenAt});
       break;
     }
     for (const Sight sight : changedNow) {
-      changes.push_back({sight, seenAt});
+      changes.push_back({sight, seenAt, previousSeenAt});
     }
+    previousSeenAt = seenAt;
   }
 
   std::printf("key-round-trip-ms %.3f\n", millisecondsBetween(key.sent, key.serverReceived));
   std::printf("poll-gap-ms %.3f %.3f\n", median(pollGaps), maximum(pollGaps));
   std::printf("look-ms %.3f %.3f\n", median(lookDurations), maximum(lookDurations));
   const DictationSteps steps = assignSteps(changes, options.periodMilliseconds);
-  for (const auto& [step, shownAt] : steps.shownAt) {
-    std::printf("step %d %.3f\n", step, shownAt - step * options.periodMilliseconds);
+  for (const auto& [step, change] : steps.shownAt) {
+    const double due = step * options.periodMilliseconds;
+    std::printf("step %d %.3f %.3f\n", step, change.millisecondsAfterStart - due, change.notBeforeMilliseconds - due);
   }
   for (const auto& anomaly : steps.anomalies) {
     std::printf("anomaly %s\n", anomaly.c_str());
