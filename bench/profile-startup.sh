@@ -14,7 +14,9 @@ trap 'rm -f "$samples"' EXIT
 
 for entry in "$@"; do
   label=${entry%%=*} program=${entry#*=}
-  # DWARF call stacks: the system libraries keep no frame pointers.
+  # DWARF call stacks: the system libraries keep no frame pointers. The inner shell
+  # expands its own arguments, hence the single quotes.
+  # shellcheck disable=SC2016
   perf record -q -e cpu-clock -F 10000 --call-graph dwarf,16384 -o "$samples" -- \
     sh -c 'for _ in $(seq "$1"); do timeout 0.4 "$2" || true; done' sh "$launches" "$program" >/dev/null 2>&1
   echo "$label, processor time per launch over $launches launches:"

@@ -12,7 +12,7 @@ for round in $(seq 0 "$rounds"); do
   for entry in "$@"; do
     label=${entry%%=*} program=${entry#*=}
     figures=$("$probe" -- "$program")
-    [ "$round" -eq 0 ] || sed "s/^/$label $round /" <<<"$figures"
+    [ "$round" -eq 0 ] || awk -v prefix="$label $round" '{ print prefix, $0 }' <<<"$figures"
     # Lets the server repaint the screen the window left before the next launch looks at it.
     sleep 0.2
   done
