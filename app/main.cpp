@@ -1,8 +1,8 @@
 #include "components/application.h"
 #include "window/Unit1.h"
 
+#include <cstdio>
 #include <exception>
-#include <iostream>
 
 int main() {
   try {
@@ -12,7 +12,8 @@ int main() {
     Application.createForm(Form1);
     Application.run();
   } catch (const std::exception& error) {
-    std::cerr << ZAPOVIK_PROGRAM_NAME << ": " << error.what() << '\n';
+    // Plain stdio: the stream library alone would add a third to the program's own memory.
+    std::fprintf(stderr, "%s: %s\n", ZAPOVIK_PROGRAM_NAME, error.what());
     return 1;
   }
   return 0;
