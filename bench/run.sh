@@ -3,11 +3,16 @@
 # display, measures the dictation's pacing as the screen shows it and the start-up time and
 # memory against a minimal Qt window, and prints a table of each.
 #
-#   bench/run.sh [pacing|startup|explain]...     (pacing and startup when none is named)
+#   bench/run.sh [pacing|startup|activity|wine-pacing|explain]...
+#                                  (pacing and startup when none is named)
+# "activity" is the processor time and wake-ups of all threads, idle and over a dictation,
+# against the reference idle over the same time; "wine-pacing" the pacing of the Windows
+# builds under Wine.
 # "explain" shows where start-up time and memory go: a perf profile by phase and the
 # mappings whose resident memory differs between the programs.
 # Run counts: FIXED_RUNS (2), SLIDER_RUNS (5), STARTUP_ROUNDS (15), SLIDER_SECONDS (3),
-# PROFILE_LAUNCHES (20).
+# PROFILE_LAUNCHES (20), ACTIVITY_ROUNDS (3), IDLE_SECONDS (10), ACTIVITY_FIXED (1: also
+# the fixed build's 56 s dictation), WINE_FIXED_RUNS (2), WINE_SLIDER_RUNS (3).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,6 +21,9 @@ slider_runs=${SLIDER_RUNS:-5}
 startup_rounds=${STARTUP_ROUNDS:-15}
 slider_seconds=${SLIDER_SECONDS:-3}
 profile_launches=${PROFILE_LAUNCHES:-20}
+activity_rounds=${ACTIVITY_ROUNDS:-3}
+idle_seconds=${IDLE_SECONDS:-10}
+activity_fixed=${ACTIVITY_FIXED:-1}
 parts=("$@")
 [ ${#parts[@]} -gt 0 ] || parts=(pacing startup)
 
@@ -59,6 +67,19 @@ for part in "${parts[@]}"; do
       awk -v references="reference reference-text" -f bench/lib/statistics.awk -f bench/summarize-startup.awk \
         "$results/startup.txt" | tee "$results/startup-table.txt"
       ;;
+    activity)
+      # Each dictation is measured until 0.3 s before its program closes itself.
+      activity_programs=(reference="$tools/bench-reference@-" zapovik="$programs/zapovik@2")
+      lengths=13.7
+      if [ "$activity_fixed" = 1 ]; then
+        activity_programs+=(zapovik-fixed="$programs/zapovik-fixed@8")
+        lengths="13.7 55.7"
+      fi
+      bench/activity.sh "$activity_rounds" "$idle_seconds" "$lengths" "${activity_programs[@]}" >"$results/activity.txt"
+      echo
+      awk -v reference=reference -f bench/lib/statistics.awk -f bench/summarize-activity.awk "$results/activity.txt" |
+        tee "$results/activity-table.txt"
+      ;;
     explain)
       echo
       bench/profile-startup.sh "$profile_launches" "${contenders[@]}" | tee "$results/profile.txt"
@@ -68,6 +89,6 @@ for part in "${parts[@]}"; do
         bench/compare-memory.sh "$tools/bench-reference-text" "$programs/zapovik"
       } | tee "$results/memory-by-mapping.txt"
       ;;
-    *) echo "unknown part $part: name pacing, startup or explain" >&2; exit 2 ;;
+    *) echo "unknown part $part: name pacing, startup, activity, wine-pacing or explain" >&2; exit 2 ;;
   esac
 done
