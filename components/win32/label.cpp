@@ -2,6 +2,8 @@
 
 #include "form.h"
 
+#include <commctrl.h>
+
 namespace {
 DWORD alignmentStyle(TAlignment alignment) {
   switch (alignment) {
@@ -16,12 +18,23 @@ DWORD alignmentStyle(TAlignment alignment) {
 }
 
 constexpr DWORD labelStyle = SS_NOPREFIX;
+constexpr UINT_PTR subclassId = 1;
 }  // namespace
 
 Win32LabelPeer::Win32LabelPeer(TLabel& label, Win32FormPeer& form)
-    : Win32ControlPeer(label, form, L"STATIC", labelStyle | alignmentStyle(label.alignment())), label_(label) {}
+    : Win32ControlPeer(label, form, L"STATIC", labelStyle | alignmentStyle(label.alignment())), label_(label) {
+  SetWindowSubclass(window(), eraseBackground, subclassId, 0);
+}
+
+Win32LabelPeer::~Win32LabelPeer() { RemoveWindowSubclass(window(), eraseBackground, subclassId); }
 
 void Win32LabelPeer::changed(TChange what) {
+  // A shown label changes unseen and is then painted once, background and text together:
+  // the control would otherwise draw its new text over the old at once.
+  const bool shown = what != TChange::Visible && IsWindowVisible(window()) != FALSE;
+  if (shown) {
+    SendMessageW(window(), WM_SETREDRAW, FALSE, 0);
+  }
   if (what == TChange::Alignment) {
     const auto style = static_cast<DWORD>(GetWindowLongPtrW(window(), GWL_STYLE));
     const DWORD kept = style & ~static_cast<DWORD>(SS_TYPEMASK);
@@ -29,7 +42,10 @@ void Win32LabelPeer::changed(TChange what) {
   } else {
     Win32ControlPeer::changed(what);
   }
-  redrawBackground();
+  if (shown) {
+    SendMessageW(window(), WM_SETREDRAW, TRUE, 0);
+    RedrawWindow(window(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+  }
 }
 
 std::optional<LRESULT> Win32LabelPeer::colors(HDC dc) {
@@ -38,9 +54,15 @@ std::optional<LRESULT> Win32LabelPeer::colors(HDC dc) {
   return reinterpret_cast<LRESULT>(GetStockObject(NULL_BRUSH));
 }
 
-void Win32LabelPeer::redrawBackground() const {
+LRESULT CALLBACK Win32LabelPeer::eraseBackground(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                                 DWORD_PTR) {
+  if (message != WM_ERASEBKGND) {
+    return DefSubclassProc(window, message, wParam, lParam);
+  }
+  // The form's own background, in the same paint as the text, so that the two reach the screen together.
   RECT area;
-  GetWindowRect(window(), &area);
-  MapWindowPoints(nullptr, form().window(), reinterpret_cast<POINT*>(&area), 2);
-  RedrawWindow(form().window(), &area, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+  GetClientRect(window, &area);
+  const auto brush = reinterpret_cast<HBRUSH>(GetClassLongPtrW(GetParent(window), GCLP_HBRBACKGROUND));
+  FillRect(reinterpret_cast<HDC>(wParam), &area, brush);
+  return 1;
 }

@@ -3,18 +3,21 @@
 #include "components/label.h"
 #include "control.h"
 
-// A STATIC control with no background of its own, so the form shows through it.
+// A STATIC control with no background of its own: it paints the form's behind its text.
 class Win32LabelPeer final : public Win32ControlPeer {
 public:
   Win32LabelPeer(TLabel& label, Win32FormPeer& form);
+  ~Win32LabelPeer() override;
+  Win32LabelPeer(const Win32LabelPeer&) = delete;
+  Win32LabelPeer& operator=(const Win32LabelPeer&) = delete;
 
   void changed(TChange what) override;
   std::optional<LRESULT> colors(HDC dc) override;
   [[nodiscard]] const TControl* namedControl() const override { return label_.focusControl(); }
 
 private:
-  // A transparent control cannot erase its old text itself; the form repaints behind it.
-  void redrawBackground() const;
+  static LRESULT CALLBACK eraseBackground(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                          DWORD_PTR data);
 
   TLabel& label_;
 };

@@ -150,6 +150,10 @@ TEST_F(Win32Window, TheWindowsShowWhatTheComponentsHold) {
         {"Label4", {104, 104, 34, 32}, SS_CENTER, L"Arial", -29, FW_BOLD, RUSSIAN_CHARSET, RGB(128, 128, 128), true},
     };
     HDC dc = CreateCompatibleDC(nullptr);
+    HDC screen = GetDC(nullptr);
+    HDC canvas = CreateCompatibleDC(screen);
+    HGDIOBJ previous = SelectObject(canvas, CreateCompatibleBitmap(screen, 500, 148));
+    ReleaseDC(nullptr, screen);
     for (const auto& stored : labels) {
       SCOPED_TRACE(stored.name);
       const auto* component = dynamic_cast<TLabel*>(form->findComponent(stored.name));
@@ -168,7 +172,13 @@ TEST_F(Win32Window, TheWindowsShowWhatTheComponentsHold) {
       EXPECT_EQ(brush, reinterpret_cast<LRESULT>(GetStockObject(NULL_BRUSH))) << "labels are transparent";
       EXPECT_EQ(GetBkMode(dc), TRANSPARENT);
       EXPECT_EQ(GetTextColor(dc), stored.color);
+      // What shows through is the form's background, which the label paints with its text.
+      SetPixel(canvas, 1, 1, RGB(1, 2, 3));
+      send(label, WM_ERASEBKGND, reinterpret_cast<WPARAM>(canvas));
+      EXPECT_EQ(GetPixel(canvas, 1, 1), GetSysColor(COLOR_BTNFACE));
     }
+    DeleteObject(SelectObject(canvas, previous));
+    DeleteDC(canvas);
     DeleteDC(dc);
     const LOGFONTW stored = fontOf(windowOf(form->Label2));
     EXPECT_EQ(stored.lfQuality, DRAFT_QUALITY);
