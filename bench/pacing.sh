@@ -3,16 +3,33 @@
 # optionally sets the answer time with the keyboard, and lets the pacing probe press Start
 # and time every step. Prints the probe's figures, each line prefixed with LABEL and the run.
 #
-#   pacing.sh PROBE LABEL RUNS PERIOD_SECONDS SLIDER_TO|- PROGRAM
+#   pacing.sh PROBE LABEL RUNS PERIOD_SECONDS SLIDER_TO|- PROGRAM [ARGS...]
+# With PACING_WINDOW_TITLE set, the window is the one of that title, and a frame around it
+# (Wine draws its own when there is no window manager) is told from its size: the client
+# area is 500×148, with equal borders left, right and below and the title bar above.
+# With PACING_SCREENSHOT set to a file name, the screen is saved there before the first
+# Start, to check where the client area is.
 set -euo pipefail
-probe=$1 label=$2 runs=$3 period=$4 slider_to=$5 program=$6
+probe=$1 label=$2 runs=$3 period=$4 slider_to=$5
+shift 5
+title=${PACING_WINDOW_TITLE:-}
+client_width=500 client_height=148
 
 for run in $(seq "$runs"); do
-  "$program" >&2 &
+  "$@" >&2 &
   pid=$!
   trap 'kill "$pid" 2>/dev/null || true' EXIT
-  window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$pid" | head -n 1)
-  xdotool windowfocus --sync "$window"
+  if [ -n "$title" ]; then
+    window=$(timeout 30 xdotool search --sync --onlyvisible --name "^${title}\$" | head -n 1)
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    border=$(((WIDTH - client_width) / 2))
+    offset=$border,$((HEIGHT - client_height - border))
+    xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+  else
+    window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$pid" | head -n 1)
+    offset=0,0
+    xdotool windowfocus --sync "$window"
+  fi
   # Lets the window settle: the first paint and the focus reaching the Start button.
   sleep 0.5
   if [ "$slider_to" != - ]; then
@@ -22,7 +39,12 @@ for run in $(seq "$runs"); do
     xdotool key --delay 50 shift+Tab
     sleep 0.2
   fi
-  { "$probe" --window "$window" --period-ms $((period * 1000)) || echo "probe-status $?"; } | sed "s/^/$label $run /"
+  if [ "$run" = 1 ] && [ -n "${PACING_SCREENSHOT:-}" ]; then
+    import -window root "$PACING_SCREENSHOT"
+    echo "$label $run client-offset $offset"
+  fi
+  { "$probe" --window "$window" --period-ms $((period * 1000)) --client-offset "$offset" || echo "probe-status $?"; } |
+    sed "s/^/$label $run /"
   status=0
   wait "$pid" || status=$?
   trap - EXIT

@@ -24,6 +24,8 @@ profile_launches=${PROFILE_LAUNCHES:-20}
 activity_rounds=${ACTIVITY_ROUNDS:-3}
 idle_seconds=${IDLE_SECONDS:-10}
 activity_fixed=${ACTIVITY_FIXED:-1}
+wine_fixed_runs=${WINE_FIXED_RUNS:-2}
+wine_slider_runs=${WINE_SLIDER_RUNS:-3}
 parts=("$@")
 [ ${#parts[@]} -gt 0 ] || parts=(pacing startup)
 
@@ -79,6 +81,31 @@ for part in "${parts[@]}"; do
       echo
       awk -v reference=reference -f bench/lib/statistics.awk -f bench/summarize-activity.awk "$results/activity.txt" |
         tee "$results/activity-table.txt"
+      ;;
+    wine-pacing)
+      # The Windows builds under Wine, in a prefix of the bench's own: Wine's desktop takes
+      # the display of the first program its server starts, so it must not share one with
+      # the tests. Wine draws the window's frame; pacing.sh finds the client area inside it.
+      cmake --preset windows >/dev/null
+      cmake --build --preset windows --target zapovik zapovik-fixed >/dev/null
+      wine_prefix=$PWD/build/bench/wine-prefix
+      WINEPREFIX=$wine_prefix wineserver -w 2>/dev/null || true
+      cmake/wine-run.sh "$wine_prefix"
+      windows=build/windows/app
+      {
+        PACING_WINDOW_TITLE=Диктант PACING_SCREENSHOT=$results/wine-fixed-8s.png bench/pacing.sh "$tools/pacing-probe" \
+          wine-fixed-8s "$wine_fixed_runs" 8 - cmake/wine-run.sh "$wine_prefix" "$windows/zapovik-fixed.exe"
+        PACING_WINDOW_TITLE=Диктант PACING_SCREENSHOT=$results/wine-slider-2s.png bench/pacing.sh "$tools/pacing-probe" \
+          wine-slider-2s "$wine_slider_runs" 2 - cmake/wine-run.sh "$wine_prefix" "$windows/zapovik.exe"
+      } >"$results/wine-pacing.txt" 2>"$results/wine-stderr.txt"
+      WINEPREFIX=$wine_prefix wineserver -w
+      echo
+      awk -f bench/lib/statistics.awk -f bench/summarize-pacing.awk "$results/wine-pacing.txt" |
+        tee "$results/wine-pacing-table.txt"
+      echo "client area inside Wine's window (left,top): $(awk '$3 == "client-offset" { print $1, $4 }' \
+        "$results/wine-pacing.txt" | paste -sd ' ')"
+      # shellcheck disable=SC2012 # names of our own making
+      ls -l "$windows"/zapovik.exe "$windows"/zapovik-fixed.exe | awk '{ print "size", $5, $NF }' | tee "$results/exe-sizes.txt"
       ;;
     explain)
       echo

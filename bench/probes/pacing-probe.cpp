@@ -1,8 +1,10 @@
 // Presses Start on a dictation window that has the keyboard focus and times, from outside
 // the process, when each step becomes visible on the screen.
 //
-//   pacing-probe --window ID --period-ms T
+//   pacing-probe --window ID --period-ms T [--client-offset X,Y]
 //
+// The window's client area is taken to start at its top left corner, or X,Y inside it for
+// a window that draws its own frame (Wine's, without a window manager).
 // Prints "key-round-trip-ms", "poll-gap-ms MEDIAN MAX" (time between looks),
 // "look-ms MEDIAN MAX" (how long one look's screen reads take: the uncertainty of each
 // time seen), "step K ERROR_MS EARLIEST_MS" for K = 0..7 (the error against K x T from
@@ -19,6 +21,7 @@
 #include <X11/keysym.h>
 
 #include <chrono>
+#include <cstddef>
 #include <cstdio>
 #include <algorithm>
 #include <exception>
@@ -40,6 +43,8 @@ constexpr ScreenRect wordInClient{16, 55, 466, 39};
 struct Options {
   Window window = None;
   double periodMilliseconds = 0;
+  int clientX = 0;
+  int clientY = 0;
 };
 
 Options parseOptions(int argc, char** argv) {
@@ -50,12 +55,19 @@ Options parseOptions(int argc, char** argv) {
       options.window = std::stoul(argv[i + 1], nullptr, 0);
     } else if (name == "--period-ms") {
       options.periodMilliseconds = std::stod(argv[i + 1]);
+    } else if (name == "--client-offset") {
+      std::size_t comma = 0;
+      options.clientX = std::stoi(argv[i + 1], &comma);
+      if (argv[i + 1][comma] != ',') {
+        throw std::invalid_argument("--client-offset takes X,Y");
+      }
+      options.clientY = std::stoi(argv[i + 1] + comma + 1);
     } else {
       throw std::invalid_argument("unknown option " + std::string(name));
     }
   }
   if (options.window == None || options.periodMilliseconds <= 0) {
-    throw std::invalid_argument("usage: pacing-probe --window ID --period-ms T");
+    throw std::invalid_argument("usage: pacing-probe --window ID --period-ms T [--client-offset X,Y]");
   }
   return options;
 }
@@ -103,13 +115,15 @@ bool windowWentAway(const XConnection& connection, Window window) {
 
 int run(const Options& options) {
   const XConnection connection;
-  const auto client = windowScreenRect(connection, options.window);
-  if (!client) {
+  const auto frame = windowScreenRect(connection, options.window);
+  if (!frame) {
     throw std::runtime_error("no such window");
   }
+  const ScreenRect client{frame->x + options.clientX, frame->y + options.clientY, frame->width - options.clientX,
+                          frame->height - options.clientY};
   XSelectInput(connection.display(), options.window, StructureNotifyMask);
-  std::vector<WatchedArea> areas{{connection, Sight::instruction, offset(instructionInClient, *client)},
-                                 {connection, Sight::word, offset(wordInClient, *client)}};
+  std::vector<WatchedArea> areas{{connection, Sight::instruction, offset(instructionInClient, client)},
+                                 {connection, Sight::word, offset(wordInClient, client)}};
 
   const KeyPressTimes key = pressAndRelease(connection, XK_space);
   const auto giveUp = key.sent + std::chrono::duration<double, std::milli>(options.periodMilliseconds * (lastStep + 2));
