@@ -23,7 +23,6 @@ BYTE toPitch(TFontPitch pitch) {
   }
   return DEFAULT_PITCH;
 }
-}  // namespace
 
 LOGFONTW toLogFont(const TFont& font) {
   LOGFONTW result = messageFont();
@@ -49,6 +48,7 @@ LOGFONTW toLogFont(const TFont& font) {
   }
   return result;
 }
+}  // namespace
 
 COLORREF toColorRef(TColor color) { return color == clDefault ? GetSysColor(COLOR_WINDOWTEXT) : color; }
 

@@ -7,11 +7,11 @@
 #include <memory>
 #include <type_traits>
 
-// The logical font a component's font asks for; "default" starts from the system's message font.
-LOGFONTW toLogFont(const TFont& font);
+// A stored colour as GDI takes it; clDefault is the text colour of the system.
 COLORREF toColorRef(TColor color);
 
-// A GDI font owned by the peer whose control shows it.
+// A GDI font owned by the peer whose control shows it, made from the component's font;
+// "default" starts from the system's message font.
 class Win32Font {
 public:
   explicit Win32Font(const TFont& font);

@@ -1,7 +1,5 @@
 #include "label.h"
 
-#include "form.h"
-
 #include <commctrl.h>
 
 namespace {
@@ -23,28 +21,19 @@ constexpr UINT_PTR subclassId = 1;
 
 Win32LabelPeer::Win32LabelPeer(TLabel& label, Win32FormPeer& form)
     : Win32ControlPeer(label, form, L"STATIC", labelStyle | alignmentStyle(label.alignment())), label_(label) {
-  SetWindowSubclass(window(), eraseBackground, subclassId, 0);
+  SetWindowSubclass(window(), paintWhole, subclassId, 0);
 }
 
-Win32LabelPeer::~Win32LabelPeer() { RemoveWindowSubclass(window(), eraseBackground, subclassId); }
+Win32LabelPeer::~Win32LabelPeer() { RemoveWindowSubclass(window(), paintWhole, subclassId); }
 
 void Win32LabelPeer::changed(TChange what) {
-  // A shown label changes unseen and is then painted once, background and text together:
-  // the control would otherwise draw its new text over the old at once.
-  const bool shown = what != TChange::Visible && IsWindowVisible(window()) != FALSE;
-  if (shown) {
-    SendMessageW(window(), WM_SETREDRAW, FALSE, 0);
-  }
   if (what == TChange::Alignment) {
     const auto style = static_cast<DWORD>(GetWindowLongPtrW(window(), GWL_STYLE));
     const DWORD kept = style & ~static_cast<DWORD>(SS_TYPEMASK);
     SetWindowLongPtrW(window(), GWL_STYLE, static_cast<LONG_PTR>(kept | alignmentStyle(label_.alignment())));
+    InvalidateRect(window(), nullptr, TRUE);
   } else {
     Win32ControlPeer::changed(what);
-  }
-  if (shown) {
-    SendMessageW(window(), WM_SETREDRAW, TRUE, 0);
-    RedrawWindow(window(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
   }
 }
 
@@ -54,15 +43,25 @@ std::optional<LRESULT> Win32LabelPeer::colors(HDC dc) {
   return reinterpret_cast<LRESULT>(GetStockObject(NULL_BRUSH));
 }
 
-LRESULT CALLBACK Win32LabelPeer::eraseBackground(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                                 DWORD_PTR) {
-  if (message != WM_ERASEBKGND) {
+LRESULT CALLBACK Win32LabelPeer::paintWhole(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                            DWORD_PTR) {
+  switch (message) {
+  case WM_SETTEXT: {
+    // The control would draw the new text over the old at once; it is kept for the next
+    // paint instead, which starts from a fresh background.
+    const LRESULT result = DefWindowProcW(window, message, wParam, lParam);
+    InvalidateRect(window, nullptr, TRUE);
+    return result;
+  }
+  case WM_ERASEBKGND: {
+    // The form's own background, in the same paint as the text, so that the two reach the screen together.
+    RECT area;
+    GetClientRect(window, &area);
+    const auto brush = reinterpret_cast<HBRUSH>(GetClassLongPtrW(GetParent(window), GCLP_HBRBACKGROUND));
+    FillRect(reinterpret_cast<HDC>(wParam), &area, brush);
+    return 1;
+  }
+  default:
     return DefSubclassProc(window, message, wParam, lParam);
   }
-  // The form's own background, in the same paint as the text, so that the two reach the screen together.
-  RECT area;
-  GetClientRect(window, &area);
-  const auto brush = reinterpret_cast<HBRUSH>(GetClassLongPtrW(GetParent(window), GCLP_HBRBACKGROUND));
-  FillRect(reinterpret_cast<HDC>(wParam), &area, brush);
-  return 1;
 }

@@ -16,8 +16,8 @@ public:
   [[nodiscard]] const TControl* namedControl() const override { return label_.focusControl(); }
 
 private:
-  static LRESULT CALLBACK eraseBackground(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                                          DWORD_PTR data);
+  static LRESULT CALLBACK paintWhole(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                     DWORD_PTR data);
 
   TLabel& label_;
 };
