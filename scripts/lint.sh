@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
-# clang-tidy's bugprone checks over the project's own sources, on the default build's compile commands.
+# clang-tidy's bugprone checks over the project's own sources that the default build compiles.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-git ls-files '*.cpp' | grep -vE '^(bench|components/win32)/' | xargs -P "$(nproc)" -n 4 clang-tidy -p build/default --quiet
+root=$PWD
+sed -n 's/^ *"file": "\(.*\)",\{0,1\}$/\1/p' build/default/compile_commands.json |
+  grep "^$root/" | grep -v "^$root/build/" | sort -u |
+  xargs -P "$(nproc)" -n 4 clang-tidy -p build/default --quiet
