@@ -82,7 +82,8 @@ fi
 
 limit=$(echo "7 * ${period:-8} + 15" | bc)
 status=0
-timeout "$limit" tail --pid=$pid -f /dev/null || fail "still running after ${limit}s"
+# It looks for the end every 50 ms: once a second would make the time seen up to a second late.
+timeout "$limit" tail -s 0.05 --pid=$pid -f /dev/null || fail "still running after ${limit}s"
 wait $pid || status=$?
 trap - EXIT
 elapsed=$(seconds_since "$started")
