@@ -10,7 +10,7 @@ packages=(
   xvfb xauth x11-utils xdotool imagemagick bc libx11-dev
   g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine wine64 icoutils fonts-wine
   clang-14 libclang-rt-14-dev libfuzzer-14-dev valgrind
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream dpkg-dev file unzip
   libxtst-dev
   linux-perf
 )

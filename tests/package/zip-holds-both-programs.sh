@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# The Windows zip holds exactly the two program files.
+#   zip-holds-both-programs.sh BUILD_DIR
+set -euo pipefail
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+cpack --config "$1/CPackConfig.cmake" -B "$out" >/dev/null
+names=$(unzip -Z1 "$out"/zapovik-*-windows-x64.zip | sort | tr '\n' ' ')
+echo "zip holds: $names"
+[ "$names" = "zapovik-fixed.exe zapovik.exe " ] || { echo "FAIL: expected the two .exe files" >&2; exit 1; }
