@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts each build on a virtual display, drives it through its screens with the keyboard
 # and writes a PNG of each into docs/screenshots/. Needs a built tree (scripts/test.sh).
-#   docs/screenshots.sh            the Linux programs, from build/default
+#   docs/screenshots.sh            the Linux programs from build/default, and the Windows
+#                                  ones from build/windows under Wine when they are built
 #   docs/screenshots.sh --inner    (used by itself under xvfb-run)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -29,7 +30,7 @@ dictation() {
   xdotool windowfocus --sync "$window"
   sleep 1
   shoot "$build-1-start"
-  if [ "$build" = zapovik ]; then
+  if [ "${build#windows-}" = zapovik ]; then
     xdotool key --delay 100 Tab End
     sleep 0.5
     shoot "$build-2-slider-at-20"
@@ -49,4 +50,11 @@ dictation() {
 
 dictation zapovik 2 build/default/app/zapovik
 dictation zapovik-fixed 8 build/default/app/zapovik-fixed
+if [ -f build/windows/app/zapovik.exe ]; then
+  # Wine's desktop follows the display of the first program of its server.
+  WINEPREFIX=$PWD/build/windows/wine-prefix wineserver -w
+  dictation windows-zapovik 2 cmake/wine-run.sh build/windows/wine-prefix build/windows/app/zapovik.exe
+  dictation windows-zapovik-fixed 8 cmake/wine-run.sh build/windows/wine-prefix build/windows/app/zapovik-fixed.exe
+  WINEPREFIX=$PWD/build/windows/wine-prefix wineserver -w
+fi
 echo "wrote $(ls "$out" | wc -l) screenshots to $out"
