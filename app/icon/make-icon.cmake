@@ -1,4 +1,4 @@
-# Draws the program's icon and packs it in an .ico file: six square 32-bit images.
+# Draws the program's icon, for both platforms: six square 32-bit PNG images, and the Windows .ico of them.
 # Run at build time: cmake -DCONVERT=... -DICOTOOL=... -DFONT=... -DWORK=dir -DOUTPUT=file.ico -P make-icon.cmake
 set(sizes 256 128 64 48 32 16)
 file(MAKE_DIRECTORY ${WORK})
