@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zapovik contributors
+# SPDX-License-Identifier: MIT
 # Processor time and wake-ups of every thread of each program, ROUNDS times over,
 # interleaved (one round runs every program once, in the order given). Each program is
 # launched and, once its window is mapped and focused and has settled, left idle for

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zapovik contributors
+# SPDX-License-Identifier: MIT
 # Starts two programs side by side on the current display and, once both have been idle a
 # second, prints the mappings (libraries, fonts, heap) where their resident memory differs
 # most, from /proc/PID/smaps, in kB.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zapovik contributors
+# SPDX-License-Identifier: MIT
 # Runs a dictation program RUNS times on the current X display: waits for its window,
 # optionally sets the answer time with the keyboard, and lets the pacing probe press Start
 # and time every step. Prints the probe's figures, each line prefixed with LABEL and the run.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Zapovik contributors
+# SPDX-License-Identifier: MIT
 # Reads `perf script -F comm,period,ip,sym,dso` of several launches of one program and
 # prints the processor time per launch spent in each start-up phase, in ms. A sample goes
 # to the first phase, in the order below, that any frame of its call stack belongs to;

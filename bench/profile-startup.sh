@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zapovik contributors
+# SPDX-License-Identifier: MIT
 # Samples the processor time of LAUNCHES launches of each program with perf, each ended
 # 0.4 s after it starts (well after its first paint), and prints per program how many ms a
 # launch spends in each start-up phase (see profile-phases.awk). Runs on the current display.

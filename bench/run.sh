@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zapovik contributors
+# SPDX-License-Identifier: MIT
 # Builds both programs (default preset) and the bench tools, then, on a private virtual
 # display, measures the dictation's pacing as the screen shows it and the start-up time and
 # memory against a minimal Qt window, and prints a table of each.

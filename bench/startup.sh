@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zapovik contributors
+# SPDX-License-Identifier: MIT
 # Launches each program in turn, ROUNDS times over (one round starts every program once,
 # in the order given), and prints the start-up probe's figures, each line prefixed with
 # the program's label and the round. A first round warms the caches and is not printed.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Zapovik contributors
+# SPDX-License-Identifier: MIT
 # Turns the lines of activity.sh ("LABEL ROUND PHASE SECONDS TID NAME CPU_NS SLICES
 # SWITCHES") into a table of medians per program and measured stretch, the ratios against
 # the reference measured idle over the same time, and the wake-ups per thread.

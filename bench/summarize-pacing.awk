@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Zapovik contributors
+# SPDX-License-Identifier: MIT
 # Turns the lines of pacing.sh ("LABEL RUN KEY VALUES...") into one table: for every step,
 # the median and the worst error over the runs of each build. Needs lib/statistics.awk.
 {

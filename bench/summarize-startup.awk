@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Zapovik contributors
+# SPDX-License-Identifier: MIT
 # Turns the lines of startup.sh ("LABEL ROUND KEY VALUE") into a table of medians and the
 # ratios of every program against the references. Set -v references="LABEL..." (the first
 # is the one the targets are set against). Needs lib/statistics.awk.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Zapovik contributors
+# SPDX-License-Identifier: MIT
 # Embeds files into a program as named resources, found at run time by findResource().
 # Usage: zapovik_embed_resources(target [NAME file]...)
 function(zapovik_embed_resources target)

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Zapovik contributors
+# SPDX-License-Identifier: MIT
 # Compiles Windows resources into a program with windres: named files as RCDATA, found at
 # run time by findResource(), and optionally the icon group MAINICON and the manifest.
 # Usage: zapovik_windows_resources(target [ICON file] [MANIFEST file] [NAME file]...)

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zapovik contributors
+# SPDX-License-Identifier: MIT
 # Runs a Windows program under Wine in a throw-away prefix of the build, made on first use:
 #   wine-run.sh PREFIX PROGRAM [ARGS...]
 # Quiet, in a UTF-8 locale, with no dialogs, with Wine's own user-interface fonts, and with

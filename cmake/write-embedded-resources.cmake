@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Zapovik contributors
+# SPDX-License-Identifier: MIT
 # Writes a C++ table of named resources; run by zapovik_embed_resources at build time.
 string(REPLACE "|" ";" resources "${RESOURCES}")
 set(arrays "")

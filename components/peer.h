@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zapovik contributors
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // What changed on a component, so that its native peer re-reads just that.

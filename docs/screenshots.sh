@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zapovik contributors
+# SPDX-License-Identifier: MIT
 # Starts each build on a virtual display, drives it through its screens with the keyboard
 # and writes a PNG of each into docs/screenshots/. Needs a built tree (scripts/test.sh).
 #   docs/screenshots.sh            the Linux programs from build/default, and the Windows

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zapovik contributors
+# SPDX-License-Identifier: MIT
 # Installs everything the build, the programs and the tests need on Debian 12.
 set -euo pipefail
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zapovik contributors
+# SPDX-License-Identifier: MIT
 # clang-tidy's bugprone checks over the project's own sources that the default build compiles.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zapovik contributors
+# SPDX-License-Identifier: MIT
 # Installs what is needed, builds, and starts zapovik (or the program named, e.g. zapovik-fixed).
 set -euo pipefail
 cd "$(dirname "$0")/.."

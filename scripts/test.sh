@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zapovik contributors
+# SPDX-License-Identifier: MIT
 # Installs what is needed, builds everything, and runs every test: the Linux build, the
 # same suites under AddressSanitizer and UndefinedBehaviorSanitizer, the layout fuzzer,
 # and clang-tidy.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zapovik contributors
+// SPDX-License-Identifier: MIT
 #include "Unit1.h"
 
 #include "components/published.h"

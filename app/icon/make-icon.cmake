@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Zapovik contributors
+# SPDX-License-Identifier: MIT
 # Draws the program's icon, for both platforms: six square 32-bit PNG images, and the Windows .ico of them.
 # Run at build time: cmake -DCONVERT=... -DICOTOOL=... -DFONT=... -DWORK=dir -DOUTPUT=file.ico -P make-icon.cmake
 set(sizes 256 128 64 48 32 16)

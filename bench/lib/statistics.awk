@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Zapovik contributors
+# SPDX-License-Identifier: MIT
 # Shared by the bench summaries (plain POSIX awk, as Debian's mawk has no sort).
 
 # The median of values[1..count].

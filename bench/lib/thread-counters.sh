@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Zapovik contributors
+# SPDX-License-Identifier: MIT
 # shellcheck shell=bash
 # Sourced by the bench scripts. thread_counters PID prints one line per live thread of the
 # process: "TID NAME CPU_NS SLICES SWITCHES", where CPU_NS and SLICES are the first and

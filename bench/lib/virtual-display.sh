@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Zapovik contributors
+# SPDX-License-Identifier: MIT
 # shellcheck shell=bash
 # Sourced by the bench scripts: starts a private Xvfb, points DISPLAY at it, and stops it
 # when the calling script exits. A black root (-br) makes a freshly painted window stand out.

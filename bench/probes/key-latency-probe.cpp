@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zapovik contributors
+// SPDX-License-Identifier: MIT
 // Times how long a key event sent through XTest takes to reach a client: opens a small
 // window of its own, gives it the focus, and measures from sending each key press to
 // receiving it. This is the delivery part of the pacing probe's "Start" moment.

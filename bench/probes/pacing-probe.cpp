@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zapovik contributors
+// SPDX-License-Identifier: MIT
 // Presses Start on a dictation window that has the keyboard focus and times, from outside
 // the process, when each step becomes visible on the screen.
 //

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zapovik contributors
+// SPDX-License-Identifier: MIT
 // Launches a program and times, from outside it, how long it takes until its window is on
 // the screen and painted; then, after an idle second, reads its resident memory, and ends it.
 //

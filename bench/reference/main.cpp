@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zapovik contributors
+// SPDX-License-Identifier: MIT
 // The least a Qt 6 Widgets program does to show a window: the yardstick for the start-up
 // time and memory of the dictation programs.
 #include <QApplication>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zapovik contributors
+// SPDX-License-Identifier: MIT
 // The reference window with one line of text on it: what showing any text at all adds
 // (fontconfig, a font file, shaping), to tell that apart from the dictation's own costs.
 #include <QApplication>

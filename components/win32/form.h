@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zapovik contributors
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include "components/form.h"

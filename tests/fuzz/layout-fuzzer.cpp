@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zapovik contributors
+// SPDX-License-Identifier: MIT
 // Feeds arbitrary text to the layout reader, on the real window class with the most
 // fields and handlers. Every fault must come back as a layout error with a message.
 #include "components/layout/error.h"

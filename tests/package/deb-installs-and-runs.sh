@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zapovik contributors
+# SPDX-License-Identifier: MIT
 # Builds the .deb, checks what it holds, installs it with its dependencies, runs the
 # installed fixed build until its window is closed, and removes the package again.
 #   deb-installs-and-runs.sh BUILD_DIR CLOSE_TOOL RUN_DICTATION

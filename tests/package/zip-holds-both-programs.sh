@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zapovik contributors
+# SPDX-License-Identifier: MIT
 # The Windows zip holds exactly the two program files.
 #   zip-holds-both-programs.sh BUILD_DIR
 set -euo pipefail

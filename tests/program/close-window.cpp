@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zapovik contributors
+// SPDX-License-Identifier: MIT
 // Asks a top-level window, found by its title, to close, the way a window manager does:
 // with the WM_DELETE_WINDOW message of the window system, not by killing its client.
 #include <X11/Xatom.h>

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zapovik contributors
+# SPDX-License-Identifier: MIT
 # A program that lacks its stored layout must say so in one line and show no window.
 #   missing-layout.sh PROGRAM [ARGS...]   (a Windows one through its runner: wine-run.sh PREFIX PROGRAM)
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zapovik contributors
+# SPDX-License-Identifier: MIT
 # Without a display the program explains, in one line, how to run it under a virtual one.
 set -euo pipefail
 program=$1

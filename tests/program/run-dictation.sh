@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zapovik contributors
+# SPDX-License-Identifier: MIT
 # Runs one whole dictation of a built program on the current X display, as a learner would:
 # waits for its window, optionally sets the answer time with the keyboard, presses Start,
 # and checks how and when the process ends.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zapovik contributors
+// SPDX-License-Identifier: MIT
 #include "components/application.h"
 #include "window/Unit1.h"
 

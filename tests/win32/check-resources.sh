@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zapovik contributors
+# SPDX-License-Identifier: MIT
 # Reads back what a Windows program file carries: its stored layout as TFORM1, byte for byte;
 # the icon group MAINICON with six square 32-bit images; a manifest that asks for version 6
 # of the common controls and for the rights of whoever starts it; a 64-bit GUI program; and
