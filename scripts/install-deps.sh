@@ -15,6 +15,7 @@ packages=(
   desktop-file-utils appstream dpkg-dev file unzip
   libxtst-dev
   linux-perf
+  reuse
 )
 
 sudo_if_needed() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
