@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config git
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev libxcb1-dev qt6-wayland
   googletest libgtest-dev
   fonts-liberation fonts-liberation2 fonts-dejavu-core
   xvfb xauth x11-utils xdotool imagemagick bc libx11-dev
@@ -16,6 +16,8 @@ packages=(
   libxtst-dev
   linux-perf
   reuse
+  openbox wmctrl x11-xserver-utils weston
+  dbus at-spi2-core python3-pyatspi python3-gi gir1.2-atspi-2.0
 )
 
 sudo_if_needed() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }

@@ -2,48 +2,37 @@
 // SPDX-License-Identifier: MIT
 #include "backend.h"
 
+#include "accessibility.h"
 #include "button.h"
 #include "fonts.h"
 #include "form.h"
 #include "label.h"
 #include "timer.h"
 #include "trackbar.h"
-
-#include <cstdlib>
-#include <stdexcept>
-#include <string_view>
+#include "window-system.h"
 
 namespace {
-bool hasEnvironment(const char* name) {
-  const char* value = std::getenv(name);
-  return value != nullptr && *value != '\0';
-}
-
-// Qt aborts the process when it finds no display; say so plainly instead.
-void requireDisplay(std::string_view programName) {
-  const char* platform = std::getenv("QT_QPA_PLATFORM");
-  const bool windowSystemChosen = platform != nullptr && *platform != '\0' && !std::string_view(platform).starts_with("xcb");
-  if (!windowSystemChosen && !hasEnvironment("DISPLAY") && !hasEnvironment("WAYLAND_DISPLAY")) {
-    throw std::runtime_error("no display to show the window on (DISPLAY is not set); without a desktop, run: xvfb-run -a " +
-                             std::string(programName));
-  }
-}
-
 QtFormPeer& formPeer(TPeer& form) { return static_cast<QtFormPeer&>(form); }
 }  // namespace
 
 QtBackend::QtBackend(std::string_view programName) : programName_(programName) {
-  requireDisplay(programName);
+  requireReachableWindowSystem(programName);
   argv_[0] = programName_.data();
   application_ = std::make_unique<QApplication>(argc_, argv_);
   // The main form's close ends the loop, through TApplication, on every backend alike.
   QApplication::setQuitOnLastWindowClosed(false);
   installFonts();
+  installAccessibility();
 }
 
 QtBackend::~QtBackend() = default;
 
-std::unique_ptr<TPeer> QtBackend::createPeer(TForm& form) { return std::make_unique<QtFormPeer>(form); }
+std::unique_ptr<TPeer> QtBackend::createPeer(TForm& form) {
+  // The first form is the main one, as for TApplication.
+  const bool main = !mainFormCreated_;
+  mainFormCreated_ = true;
+  return std::make_unique<QtFormPeer>(form, main);
+}
 
 std::unique_ptr<TPeer> QtBackend::createPeer(TLabel& label, TPeer& form) {
   return std::make_unique<QtLabelPeer>(label, formPeer(form));

@@ -3,27 +3,14 @@
 #include "form.h"
 
 #include "font.h"
+#include "form-window.h"
 
-#include <QCloseEvent>
+#include <QApplication>
 
 #include <algorithm>
 
-// The window system's close (title-bar button, window manager) closes the form.
-class QtFormWindow final : public QWidget {
-public:
-  explicit QtFormWindow(TForm& form) : form_(form) {}
-
-protected:
-  void closeEvent(QCloseEvent* event) override {
-    form_.close();
-    event->accept();
-  }
-
-private:
-  TForm& form_;
-};
-
-QtFormPeer::QtFormPeer(TForm& form) : form_(form), window_(std::make_unique<QtFormWindow>(form)) {
+QtFormPeer::QtFormPeer(TForm& form, bool main)
+    : form_(form), main_(main), window_(std::make_unique<QtFormWindow>(form)) {
   window_->setFont(toQFont(form.font()));
   for (const TChange what : {TChange::Caption, TChange::Bounds, TChange::Enabled}) {
     changed(what);
@@ -42,6 +29,10 @@ void QtFormPeer::changed(TChange what) {
   switch (what) {
   case TChange::Caption:
     window_->setWindowTitle(QString::fromStdString(form_.caption()));
+    // The program goes by its main window's caption: in screen readers and task lists.
+    if (main_) {
+      QApplication::setApplicationDisplayName(window_->windowTitle());
+    }
     break;
   case TChange::Bounds: {
     const TBounds& bounds = form_.bounds();

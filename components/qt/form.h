@@ -16,7 +16,8 @@ class QtFormWindow;
 
 class QtFormPeer final : public TPeer {
 public:
-  explicit QtFormPeer(TForm& form);
+  // The main form names the application.
+  QtFormPeer(TForm& form, bool main);
   ~QtFormPeer() override;
 
   [[nodiscard]] QWidget& window() const;
@@ -32,6 +33,7 @@ private:
   void applyNamingLabels();
 
   TForm& form_;
+  bool main_;
   std::unique_ptr<QtFormWindow> window_;
   std::vector<std::pair<const TControl*, QWidget*>> controls_;
   std::vector<std::pair<const TLabel*, QLabel*>> namingLabels_;

@@ -23,6 +23,7 @@ for path in ./usr/bin/zapovik ./usr/bin/zapovik-fixed \
   grep -q " $path\$" <<<"$contents" || { echo "FAIL: $path is not in the package" >&2; exit 1; }
 done
 dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || { echo "FAIL: no dependency on Qt" >&2; exit 1; }
+dpkg-deb -f "$deb" Recommends | grep -qw qt6-wayland || { echo "FAIL: qt6-wayland is not recommended" >&2; exit 1; }
 
 DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" >/dev/null
 desktop-file-validate /usr/share/applications/org.zapovik.Zapovik.desktop /usr/share/applications/org.zapovik.ZapovikFixed.desktop

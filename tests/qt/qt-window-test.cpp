@@ -129,6 +129,27 @@ TEST_F(QtWindow, TheWidgetsShowWhatTheComponentsHold) {
   });
 }
 
+TEST_F(QtWindow, ScreenReadersSeeAWindowOfTheApplicationDictation) {
+  runWith([&] {
+    QAccessibleInterface* application = QAccessible::queryAccessibleInterface(qApp);
+    ASSERT_NE(application, nullptr);
+    EXPECT_EQ(application->text(QAccessible::Name), "Диктант");
+    EXPECT_EQ(QApplication::applicationDisplayName(), "Диктант");
+
+    QAccessibleInterface* form = QAccessible::queryAccessibleInterface(&window());
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->role(), QAccessible::Window) << "a window, not a filler inside one";
+    EXPECT_EQ(form->text(QAccessible::Name), "Диктант");
+    EXPECT_EQ(window().windowTitle(), "Диктант") << "the display name is not added to the caption";
+
+    auto instruction = [] { return QAccessible::queryAccessibleInterface(&widget<QLabel>("Label1")); };
+    EXPECT_TRUE(instruction()->state().invisible) << "the hidden instruction is not reported as showing";
+    QTest::mouseClick(&widget<QPushButton>("Button1"), Qt::LeftButton);
+    EXPECT_FALSE(instruction()->state().invisible);
+    EXPECT_EQ(instruction()->text(QAccessible::Name), "Вставте пропущену букву С чи З");
+  });
+}
+
 TEST_F(QtWindow, EveryTextFitsItsStoredBox) {
   std::vector<std::pair<const char*, std::string>> texts{
       {"Label1", form->Label1->caption()}, {"Label1", std::string(endMessage)}, {"Label3", form->Label3->caption()}};
