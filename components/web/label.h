@@ -1,0 +1,20 @@
+// SPDX-FileCopyrightText: 2026 Zapovik contributors
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "components/label.h"
+#include "node.h"
+
+class WebFormPeer;
+
+class WebLabelPeer final : public TPeer {
+public:
+  WebLabelPeer(TLabel& label, WebFormPeer& form);
+
+  void changed(TChange what) override;
+
+private:
+  TLabel& label_;
+  WebNode node_;
+};

@@ -1,0 +1,23 @@
+// SPDX-FileCopyrightText: 2026 Zapovik contributors
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "components/timer.h"
+#include "node.h"
+
+// Sets one browser timeout for each tick's due time, so ticks never drift: the k-th comes
+// at k intervals after the timer was enabled.
+class WebTimerPeer final : public TPeer {
+public:
+  explicit WebTimerPeer(TTimer& timer);
+
+  void changed(TChange what) override;
+
+private:
+  void arm();
+  void fire();
+
+  TTimer& timer_;
+  WebNode node_;
+};
