@@ -14,6 +14,21 @@ set(zapovik_web_fonts
   fonts-liberation2 /usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf
   fonts-dejavu-core /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
 
+# The program's icon, the same drawing as on the desktops, for the pages' tabs.
+find_program(ZAPOVIK_CONVERT convert REQUIRED NO_CMAKE_FIND_ROOT_PATH)
+find_program(ZAPOVIK_ICOTOOL icotool REQUIRED NO_CMAKE_FIND_ROOT_PATH)
+find_file(ZAPOVIK_ICON_FONT DejaVuSans-Bold.ttf PATHS /usr/share/fonts/truetype/dejavu REQUIRED NO_CMAKE_FIND_ROOT_PATH)
+set(zapovik_web_icons ${PROJECT_BINARY_DIR}/web-icon)
+set(zapovik_web_icon_sizes 32 256)
+add_custom_command(
+  OUTPUT ${zapovik_web_icons}/icon-32.png ${zapovik_web_icons}/icon-256.png
+  COMMAND ${CMAKE_COMMAND} -DCONVERT=${ZAPOVIK_CONVERT} -DICOTOOL=${ZAPOVIK_ICOTOOL} -DFONT=${ZAPOVIK_ICON_FONT}
+          -DWORK=${zapovik_web_icons} -DOUTPUT=${zapovik_web_icons}/zapovik.ico -P ${PROJECT_SOURCE_DIR}/app/icon/make-icon.cmake
+  DEPENDS ${PROJECT_SOURCE_DIR}/app/icon/make-icon.cmake
+  COMMENT "Drawing the program icon"
+  VERBATIM)
+add_custom_target(zapovik-web-icon DEPENDS ${zapovik_web_icons}/icon-32.png ${zapovik_web_icons}/icon-256.png)
+
 function(zapovik_web_assets directory)
   get_property(done GLOBAL PROPERTY ZAPOVIK_WEB_ASSETS_IN)
   if(directory IN_LIST done)
@@ -24,6 +39,11 @@ function(zapovik_web_assets directory)
   set(outputs ${directory}/window.css)
   set(commands COMMAND ${CMAKE_COMMAND} -E copy_if_different ${ZAPOVIK_WEB_DIR}/window.css ${directory}/)
   set(inputs ${ZAPOVIK_WEB_DIR}/window.css)
+  foreach(size IN LISTS zapovik_web_icon_sizes)
+    list(APPEND outputs ${directory}/icon-${size}.png)
+    list(APPEND inputs ${zapovik_web_icons}/icon-${size}.png)
+    list(APPEND commands COMMAND ${CMAKE_COMMAND} -E copy_if_different ${zapovik_web_icons}/icon-${size}.png ${directory}/)
+  endforeach()
   set(fonts ${zapovik_web_fonts})
   while(fonts)
     list(POP_FRONT fonts package font)
@@ -47,6 +67,7 @@ function(zapovik_web_assets directory)
     COMMENT "Page style and fonts in ${directory}"
     VERBATIM)
   add_custom_target(zapovik-web-assets-${key} ALL DEPENDS ${outputs})
+  add_dependencies(zapovik-web-assets-${key} zapovik-web-icon)
 endfunction()
 
 function(zapovik_web_page target)

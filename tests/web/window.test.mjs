@@ -1,0 +1,202 @@
+// SPDX-FileCopyrightText: 2026 Zapovik contributors
+// SPDX-License-Identifier: MIT
+
+// The window of each page as stored: the place and size of every control read from the
+// DOM, its fonts (the shipped ones, really used), every text whole in its box, and the
+// keyboard's and screen readers' view of it.
+import assert from 'node:assert/strict';
+import { after, before, describe, test } from 'node:test';
+import { endMessage, instruction, launchBrowser, openPage, servePages, wordPrompts } from './support.mjs';
+
+let server;
+let browser;
+before(async () => {
+  server = await servePages();
+  browser = await launchBrowser();
+});
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+const gray = 'rgb(128, 128, 128)';
+const red = 'rgb(255, 0, 0)';
+const black = 'rgb(0, 0, 0)';
+const builds = [
+  {
+    page: 'app/zapovik.html',
+    window: { left: 438, top: 178 },
+    controls: {
+      Label1: { box: [16, 16, 466, 31], font: ['DejaVu Sans', 21, 700, black], align: 'center', shown: false },
+      Label2: { box: [16, 55, 466, 39], font: ['DejaVu Sans', 27, 700, red], align: 'center', shown: true },
+      Button1: { box: [299, 109, 183, 30], font: ['Liberation Sans', 11, 400, black] },
+      TrackBar1: { box: [144, 112, 112, 27] },
+      Label3: { box: [8, 112, 89, 15], font: ['Liberation Sans', 11, 400, black], align: 'left', shown: true },
+      Label4: { box: [104, 104, 34, 32], font: ['Liberation Sans', 29, 700, gray], align: 'center', shown: true },
+    },
+  },
+  {
+    page: 'app/zapovik-fixed.html',
+    window: { left: 437, top: 168 },
+    controls: {
+      Label1: { box: [16, 16, 466, 31], font: ['DejaVu Sans', 21, 700, black], align: 'center', shown: false },
+      Label2: { box: [16, 55, 466, 39], font: ['DejaVu Sans', 27, 700, red], align: 'center', shown: true },
+      Button1: { box: [163, 109, 183, 30], font: ['Liberation Sans', 11, 400, black] },
+    },
+  },
+];
+
+const layoutOf = (page) =>
+  page.evaluate(() => {
+    const client = document.querySelector('.zapovik-client').getBoundingClientRect();
+    const frame = document.querySelector('.zapovik-window');
+    const controls = {};
+    for (const element of document.querySelectorAll('.zapovik-client [data-name]')) {
+      // A hidden control is measured shown, for a moment.
+      const hidden = element.hidden;
+      element.hidden = false;
+      const box = element.getBoundingClientRect();
+      element.hidden = hidden;
+      const style = getComputedStyle(element);
+      controls[element.dataset.name] = {
+        box: [box.left - client.left, box.top - client.top, box.width, box.height],
+        family: style.fontFamily,
+        font: [parseFloat(style.fontSize), Number(style.fontWeight), style.color],
+        align: style.textAlign,
+        shown: !hidden,
+        text: element.textContent,
+        whiteSpace: style.whiteSpace,
+      };
+    }
+    return {
+      client: [client.width, client.height],
+      place: [parseFloat(frame.style.left), parseFloat(frame.style.top)],
+      title: document.querySelector('.zapovik-caption').textContent,
+      controls,
+    };
+  });
+
+// The font a control's text is really drawn with, as Chromium reports it; a hidden or
+// empty label is shown, with a word, for the moment.
+async function drawnFont(page, name) {
+  const restore = await page.evaluateHandle(({ name, word }) => {
+    const element = document.querySelector(`[data-name=${name}]`);
+    const [text, hidden] = [element.textContent, element.hidden];
+    element.hidden = false;
+    element.textContent ||= word;
+    return () => {
+      element.textContent = text;
+      element.hidden = hidden;
+    };
+  }, { name, word: wordPrompts[0] });
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send('DOM.enable');
+  await cdp.send('CSS.enable');
+  const { root } = await cdp.send('DOM.getDocument');
+  const { nodeId } = await cdp.send('DOM.querySelector', { nodeId: root.nodeId, selector: `[data-name=${name}]` });
+  const { fonts } = await cdp.send('CSS.getPlatformFontsForNode', { nodeId });
+  await cdp.detach();
+  await restore.evaluate((undo) => undo());
+  return fonts;
+}
+
+for (const build of builds) {
+  describe(build.page, () => {
+    test('the window and every control are at their stored places, in their stored fonts', async () => {
+      const page = await openPage(browser, server, build.page);
+      const layout = await layoutOf(page);
+      assert.deepEqual(layout.client, [500, 148], 'the client area');
+      assert.deepEqual(layout.place, [build.window.left, build.window.top], 'the window at its stored place');
+      assert.equal(layout.title, 'Диктант');
+      assert.equal(await page.title(), 'Диктант', 'the tab shows the window title');
+      assert.deepEqual(Object.keys(layout.controls).sort(), Object.keys(build.controls).sort());
+      for (const [name, stored] of Object.entries(build.controls)) {
+        const shown = layout.controls[name];
+        assert.deepEqual(shown.box, stored.box, `${name}: left, top, width, height`);
+        if (stored.font) {
+          const [family, size, weight, color] = stored.font;
+          assert.ok(shown.family.startsWith(`"${family}"`), `${name}: font ${shown.family}`);
+          assert.deepEqual(shown.font, [size, weight, color], `${name}: size, weight, colour`);
+          const fonts = await drawnFont(page, name);
+          assert.deepEqual(fonts.map((font) => [font.familyName, font.isCustomFont]), [[family, true]],
+            `${name} is drawn in the page's own ${family}`);
+        }
+        if (stored.align) {
+          assert.equal(shown.align, stored.align, `${name}: alignment`);
+          assert.equal(shown.shown, stored.shown, `${name}: visible`);
+          assert.equal(shown.whiteSpace, 'pre', `${name}: one line, spaces kept`);
+        }
+      }
+      assert.equal(layout.controls.Label1.text, instruction);
+      assert.equal(layout.controls.Label2.text, '', 'no word before the first step');
+      if (layout.controls.Label4) {
+        assert.equal(layout.controls.Label4.text, '2');
+      }
+      assert.deepEqual(page.problems, []);
+      await page.context().close();
+    });
+
+    test('every text the window can show fits its box', async () => {
+      const page = await openPage(browser, server, build.page);
+      const texts = [['Label1', instruction], ['Label1', endMessage], ...wordPrompts.map((word) => ['Label2', word])];
+      if (build.controls.Label4) {
+        texts.push(['Label3', 'Час на відповідь']);
+        for (let seconds = 2; seconds <= 20; ++seconds) {
+          texts.push(['Label4', String(seconds)]);
+        }
+      }
+      const overflows = await page.evaluate((texts) => {
+        const found = [];
+        const outside = (inner, outer) =>
+          inner.left < outer.left - 0.01 || inner.right > outer.right + 0.01 ||
+          inner.top < outer.top - 0.01 || inner.bottom > outer.bottom + 0.01;
+        for (const [name, text] of texts) {
+          const element = document.querySelector(`[data-name=${name}]`);
+          const [oldText, oldHidden] = [element.textContent, element.hidden];
+          element.textContent = text;
+          element.hidden = false;
+          const range = document.createRange();
+          range.selectNodeContents(element);
+          if (outside(range.getBoundingClientRect(), element.getBoundingClientRect())) {
+            found.push(`${name} "${text}": ${JSON.stringify(range.getBoundingClientRect())} in ${JSON.stringify(element.getBoundingClientRect())}`);
+          }
+          element.textContent = oldText;
+          element.hidden = oldHidden;
+        }
+        // The button's text keeps a margin inside its frame; the title fits its bar.
+        for (const [selector, margin] of [['[data-name=Button1]', 4], ['.zapovik-caption', 0]]) {
+          const element = document.querySelector(selector);
+          const range = document.createRange();
+          range.selectNodeContents(element);
+          const text = range.getBoundingClientRect();
+          const box = element.getBoundingClientRect();
+          if (text.width > box.width - 2 * margin || text.height > box.height) {
+            found.push(`${selector}: ${JSON.stringify(text)} in ${JSON.stringify(box)}`);
+          }
+        }
+        return found;
+      }, texts);
+      assert.deepEqual(overflows, []);
+      await page.context().close();
+    });
+
+    test('Start has the keyboard first, and screen readers find the controls by their names', async () => {
+      const page = await openPage(browser, server, build.page);
+      assert.equal(await page.evaluate(() => document.activeElement.dataset.name), 'Button1');
+      const start = page.getByRole('button', { name: 'РОЗПОЧАТИ' });
+      assert.equal(await start.count(), 1);
+      assert.equal(await page.getByRole('region', { name: 'Диктант' }).count(), 1, 'the window is named by its title');
+      if (build.controls.TrackBar1) {
+        const slider = page.getByRole('slider', { name: 'Час на відповідь' });
+        assert.equal(await slider.count(), 1, 'the slider is named by its label');
+        assert.deepEqual(await slider.evaluate((input) => [input.min, input.max, input.step, input.value]), ['2', '20', '1', '2']);
+        await page.keyboard.press('Tab');
+        assert.equal(await page.evaluate(() => document.activeElement.dataset.name), 'TrackBar1', 'Tab goes from Start to the slider');
+        await page.keyboard.press('Shift+Tab');
+        assert.equal(await page.evaluate(() => document.activeElement.dataset.name), 'Button1');
+      }
+      assert.deepEqual(page.problems, []);
+      await page.context().close();
+    });
+  });
+}
