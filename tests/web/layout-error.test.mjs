@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: 2026 Zapovik contributors
+// SPDX-License-Identifier: MIT
+
+// A page whose program lacks its stored layout, or carries a broken one, shows the same
+// one-line error as the desktop programs print, and no window.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import { exitStatus, launchBrowser, openPage, servePages } from './support.mjs';
+
+let server;
+let browser;
+before(async () => {
+  server = await servePages();
+  browser = await launchBrowser();
+});
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+const cases = [
+  ['zapovik-without-layout', 'zapovik-without-layout: form resource TFORM1 not found'],
+  ['zapovik-broken-layout', 'zapovik-broken-layout: line 5, column 5: Button1.OnClick: unknown handler Button1Clik'],
+];
+
+for (const [program, line] of cases) {
+  test(program, async () => {
+    const page = await openPage(browser, server, `tests/web/${program}.html`, { waitForWindow: false });
+    assert.equal(await exitStatus(page), 1, 'the program ends with a failure');
+    const shown = page.getByRole('alert');
+    assert.deepEqual(await shown.allTextContents(), [line]);
+    assert.ok(await shown.isVisible());
+    assert.equal(await page.locator('.zapovik-window').count(), 0, 'no window');
+    assert.deepEqual(page.problems, [`console error: ${line}`], 'the console has the line too, and nothing else');
+    await page.context().close();
+  });
+}
