@@ -18,6 +18,7 @@ packages=(
   reuse
   openbox wmctrl x11-xserver-utils weston
   dbus at-spi2-core python3-pyatspi python3-gi gir1.2-atspi-2.0
+  emscripten chromium nodejs
 )
 
 sudo_if_needed() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
@@ -29,4 +30,16 @@ done
 if [ ${#missing[@]} -gt 0 ]; then
   sudo_if_needed apt-get update -qq
   DEBIAN_FRONTEND=noninteractive sudo_if_needed apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The page tests' runner, from the npm registry as its lock file pins it, without running
+# any install script of a package; the tests drive Debian's chromium, so no browser is fetched.
+if ! command -v npm >/dev/null; then
+  DEBIAN_FRONTEND=noninteractive sudo_if_needed apt-get install -y -qq --no-install-recommends npm
+fi
+web_tests=$(dirname "$0")/../tests/web
+installed_lock=$web_tests/node_modules/.installed-package-lock.json
+if ! cmp -s "$web_tests/package-lock.json" "$installed_lock"; then
+  npm ci --prefix "$web_tests" --ignore-scripts --no-audit --no-fund --loglevel=error
+  cp "$web_tests/package-lock.json" "$installed_lock"
 fi

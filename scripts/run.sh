@@ -2,10 +2,16 @@
 # SPDX-FileCopyrightText: 2026 Zapovik contributors
 # SPDX-License-Identifier: MIT
 # Installs what is needed, builds, and starts zapovik (or the program named, e.g. zapovik-fixed).
+# "web" builds both web pages instead and serves them on 127.0.0.1, printing their addresses.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 program=${1:-zapovik}
 scripts/install-deps.sh
+if [ "$program" = web ]; then
+  cmake --preset web >/dev/null
+  cmake --build --preset web --target zapovik zapovik-fixed
+  exec node scripts/serve-web.mjs build/web/app "${2:-0}"
+fi
 cmake --preset default >/dev/null
 cmake --build --preset default --target "$program"
 exec "build/default/app/$program"

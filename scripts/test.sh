@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: MIT
 # Installs what is needed, builds everything, and runs every test: the Linux build, the
 # same suites under AddressSanitizer and UndefinedBehaviorSanitizer, the layout fuzzer,
-# and clang-tidy.
+# clang-tidy, the Windows build under Wine, and the web pages in Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -22,3 +22,4 @@ ctest --preset fuzz
 
 scripts/lint.sh
 scripts/test-windows.sh
+scripts/test-web.sh

@@ -10,7 +10,6 @@
 #include <map>
 
 // Each shim hands plain values to the page side (web.js), which keeps the nodes.
-// NOLINTBEGIN: the macros define functions in JavaScript.
 EM_JS(int, webCreateWindow, (), { return ZapovikWeb.createWindow(); });
 EM_JS(int, webCreateControl, (int window, const char* kind, const char* name),
       { return ZapovikWeb.createControl(window, UTF8ToString(kind), UTF8ToString(name)); });
@@ -35,7 +34,6 @@ EM_JS(void, webStartTimer, (int id, double milliseconds), { ZapovikWeb.startTime
 EM_JS(void, webStopTimer, (int id), { ZapovikWeb.stopTimer(id); });
 EM_ASYNC_JS(void, webWaitForQuit, (), { await ZapovikWeb.waitForQuit(); });
 EM_JS(void, webQuitLoop, (), { ZapovikWeb.quit(); });
-// NOLINTEND
 
 namespace {
 std::map<int, WebNode::Handler>& handlers() {
