@@ -6,10 +6,15 @@
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
-  // Widget tests need no display, and get the private runtime folder a desktop session gives.
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Widget tests need no display, unless a run names one (the Wayland run does), and get the
+  // private runtime folder a desktop session gives when there is none.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
   const QTemporaryDir runtime;
-  qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+  }
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -150,7 +150,36 @@ TEST_F(QtWindow, ScreenReadersSeeAWindowOfTheApplicationDictation) {
   });
 }
 
-TEST_F(QtWindow, EveryTextFitsItsStoredBox) {
+// Sets the display scale before the application object exists, which is when Qt reads it.
+class ScaleFactor : public ::testing::WithParamInterface<const char*> {
+protected:
+  ScaleFactor() { qputenv("QT_SCALE_FACTOR", GetParam()); }
+  ~ScaleFactor() { qunsetenv("QT_SCALE_FACTOR"); }
+};
+
+class ScaledQtWindow : public ScaleFactor, public QtWindow {};
+
+// Whether the text drawn in a label leaves clear the edges it would be cut off at: the bottom,
+// and the sides away from which it is aligned (left-aligned text may start at the left edge).
+bool inkClearOfEdges(QLabel& label) {
+  const QImage image = label.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QRgb background = label.palette().color(QPalette::Window).rgb();
+  const auto ink = [&](int x, int y) { return image.pixel(x, y) != background; };
+  const bool leftAligned = (label.alignment() & Qt::AlignLeft) != 0;
+  for (int y = 0; y < image.height(); ++y) {
+    if ((!leftAligned && ink(0, y)) || ink(image.width() - 1, y)) {
+      return false;
+    }
+  }
+  for (int x = 0; x < image.width(); ++x) {
+    if (ink(x, image.height() - 1)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+TEST_P(ScaledQtWindow, EveryTextFitsItsStoredBox) {
   std::vector<std::pair<const char*, std::string>> texts{
       {"Label1", form->Label1->caption()}, {"Label1", std::string(endMessage)}, {"Label3", form->Label3->caption()}};
   for (const auto word : wordPrompts) {
@@ -160,17 +189,24 @@ TEST_F(QtWindow, EveryTextFitsItsStoredBox) {
     texts.emplace_back("Label4", std::to_string(seconds));
   }
   runWith([&] {
+    EXPECT_DOUBLE_EQ(window().devicePixelRatioF(), QString(GetParam()).toDouble());
+    EXPECT_EQ(window().size(), QSize(500, 148)) << "the window and its controls scale together";
     for (const auto& [name, text] : texts) {
       SCOPED_TRACE(text);
-      const auto& label = widget<QLabel>(name);
+      auto& label = widget<QLabel>(name);
       const QFontMetrics metrics(label.font());
       EXPECT_LE(metrics.horizontalAdvance(QString::fromStdString(text)), label.width());
       EXPECT_LE(metrics.height(), label.height());
+      label.setText(QString::fromStdString(text));
+      EXPECT_TRUE(inkClearOfEdges(label)) << "the text is cut off at the edge of its box";
     }
     const auto& button = widget<QPushButton>("Button1");
     EXPECT_LE(QFontMetrics(button.font()).horizontalAdvance(button.text()), button.width() - 8);
   });
 }
+
+INSTANTIATE_TEST_SUITE_P(Scales, ScaledQtWindow, ::testing::Values("1", "1.25", "1.5", "2"),
+                         [](const auto& info) { return "at" + QString(info.param).replace('.', '_').toStdString(); });
 
 TEST_F(QtWindow, ARealClickRunsStartAndTicksReachTheScreen) {
   runWith([&] {

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zapovik contributors
+# SPDX-License-Identifier: MIT
+# At 125 %, 150 % and 200 % display scale, set the way desktops set it (Qt's scale factor,
+# or the desktop's Xft.dpi resource), the window and its controls scale together: the X
+# window is the stored client area times the scale, and stays fixed at that size.
+#   scaled-display.sh PROGRAM
+set -euo pipefail
+# shellcheck source-path=SCRIPTDIR
+# shellcheck source=session.sh
+source "$(dirname "$0")/session.sh"
+program=$1
+start_xvfb
+
+# how the scale is set | scale
+cases=("QT_SCALE_FACTOR=1.25|1.25" "QT_SCALE_FACTOR=1.5|1.5" "QT_SCALE_FACTOR=2|2"
+  "Xft.dpi: 120|1.25" "Xft.dpi: 144|1.5" "Xft.dpi: 192|2")
+failures=0
+for entry in "${cases[@]}"; do
+  setting=${entry%|*} scale=${entry#*|}
+  if [[ $setting == Xft.dpi* ]]; then
+    xrdb -load - <<<"$setting"
+    start_program "$program"
+  else
+    xrdb -remove
+    start_program env "$setting" "$program"
+  fi
+  width=$(printf '%.0f' "$(echo "500 * $scale" | bc)")
+  height=$(printf '%.0f' "$(echo "148 * $scale" | bc)")
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name "^Диктант$" | head -n 1) || fail "no window [$setting] on $DISPLAY: $(cat "$session_dir/xvfb.log")"
+  size=$(xwininfo -id "$window" | awk -F: '/^ *Width/ { w = $2 + 0 } /^ *Height/ { h = $2 + 0 } END { print w "x" h }')
+  hints=$(xprop -id "$window" WM_NORMAL_HINTS)
+  if [ "$size" = "${width}x$height" ] && grep -q "minimum size: $width by $height" <<<"$hints" &&
+    grep -q "maximum size: $width by $height" <<<"$hints"; then
+    echo "ok   [$setting] the window is ${size}, fixed"
+  else
+    echo "FAIL [$setting] the window is $size, expected ${width}x$height, fixed; $hints" >&2
+    failures=$((failures + 1))
+  fi
+  kill "$program_pid"
+  wait "$program_pid" 2>/dev/null || true
+done
+[ "$failures" -eq 0 ] || exit 1
+echo "PASS"
