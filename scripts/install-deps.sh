@@ -15,7 +15,7 @@ packages=(
   desktop-file-utils appstream dpkg-dev file unzip
   libxtst-dev
   linux-perf
-  reuse
+  reuse lintian groff man-db
   openbox wmctrl x11-xserver-utils weston
   dbus at-spi2-core python3-pyatspi python3-gi gir1.2-atspi-2.0
   emscripten chromium nodejs
