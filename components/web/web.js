@@ -267,11 +267,15 @@ Module['onExit'] = function (status) {
   document.documentElement.dataset.exitStatus = status;
 };
 // The window shows with its own fonts from the first paint, so the program starts once all
-// the page's fonts are loaded (or have failed to, when the browser's own must do).
-Module['preRun'] = [function () {
-  addRunDependency('fonts');
+// the page's fonts are loaded (or have failed to, when the browser's own must do). They
+// load beside the program's own download, and are all there for a page that goes offline.
+var zapovikFontsLoaded = (function () {
   var faces = [];
   document.fonts.forEach(function (face) { faces.push(face.load()); });
-  Promise.allSettled(faces).then(function () { removeRunDependency('fonts'); });
+  return Promise.allSettled(faces);
+})();
+Module['preRun'] = [function () {
+  addRunDependency('fonts');
+  zapovikFontsLoaded.then(function () { removeRunDependency('fonts'); });
 }];
 Module['onRuntimeInitialized'] = ZapovikWeb.startProgram;
