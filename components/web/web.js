@@ -257,7 +257,35 @@ var ZapovikWeb = {
 
 Module['printErr'] = ZapovikWeb.showError;
 // The program's name is its script's, as a desktop program's is its file's.
-var zapovikProgramName = document.currentScript.src.replace(/^.*\//, '').replace(/\.js([?#].*)?$/, '');
+var zapovikScript = document.currentScript.src.replace(/[?#].*$/, '');
+var zapovikProgramName = zapovikScript.replace(/^.*\//, '').replace(/\.js$/, '');
+
+// The program's code is compiled as it streams in, or once whole where the server does not
+// say it is WebAssembly. A page that cannot have it (opened as a file, the server gone)
+// says so in a line, rather than stay blank.
+Module['instantiateWasm'] = function (imports, receiveInstance) {
+  var url = zapovikScript.replace(/\.js$/, '.wasm');
+  var fetched = function () {
+    return fetch(url, { credentials: 'same-origin' }).then(function (response) {
+      if (!response.ok) {
+        throw new Error(response.status + ' ' + response.statusText);
+      }
+      return response;
+    });
+  };
+  WebAssembly.instantiateStreaming(fetched(), imports)
+    .catch(function () {
+      return fetched()
+        .then(function (response) { return response.arrayBuffer(); })
+        .then(function (code) { return WebAssembly.instantiate(code, imports); });
+    })
+    .then(function (result) {
+      receiveInstance(result.instance, result.module);
+    }, function (error) {
+      ZapovikWeb.showError(zapovikProgramName + ': cannot load ' + url + ': ' + error.message);
+    });
+  return {};
+};
 Module['onAbort'] = function (what) {
   ZapovikWeb.showError(zapovikProgramName + ': ' + what);
 };

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 // A page whose program lacks its stored layout, or carries a broken one, shows the same
-// one-line error as the desktop programs print, and no window.
+// one-line error as the desktop programs print, and no window; so does a page that cannot
+// load its program.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { exitStatus, launchBrowser, openPage, servePages } from './support.mjs';
@@ -35,3 +36,19 @@ for (const [program, line] of cases) {
     await page.context().close();
   });
 }
+
+test('a page whose .wasm the server does not have', async () => {
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  const problems = [];
+  page.on('console', (message) => problems.push(message.text()));
+  await context.route('**/zapovik.wasm', (route) => route.fulfill({ status: 404, body: 'not found' }));
+  await page.goto(server.url + 'app/zapovik.html');
+  const shown = page.getByRole('alert');
+  await shown.waitFor();
+  const line = `zapovik: cannot load ${server.url}app/zapovik.wasm: 404 Not Found`;
+  assert.deepEqual(await shown.allTextContents(), [line]);
+  assert.equal(await page.locator('.zapovik-window').count(), 0);
+  assert.ok(problems.includes(line), problems.join('\n'));
+  await context.close();
+});
