@@ -3,9 +3,15 @@
 # SPDX-License-Identifier: MIT
 
 # Builds the web pages with Emscripten and runs their tests in headless Chromium: the
-# stored window, whole dictations, the slider, closing at any step, the start-up errors.
+# stored window, whole dictations, the slider, closing at any step, the start-up errors;
+# and clang-tidy's bugprone checks on the web backend, with Emscripten's own flags.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake --preset web
 cmake --build --preset web
 ctest --preset web
+
+# Only the backend's own headers are checked here: the component layer's are, in the
+# default build.
+mapfile -t emscripten_flags < <(em++ --cflags | tr ' ' '\n')
+clang-tidy --quiet --header-filter='/components/web/' components/web/*.cpp -- "${emscripten_flags[@]}" -std=c++20 -I. -fexceptions

@@ -30,7 +30,7 @@ EM_JS(void, webSetRange, (int id, int min, int max, int position, int lineSize, 
 EM_JS(void, webNameControl, (int label, int control), { ZapovikWeb.nameControl(label, control); });
 EM_JS(void, webMoveToEnd, (int id), { ZapovikWeb.moveToEnd(id); });
 EM_JS(void, webFocus, (int id), { ZapovikWeb.focus(id); });
-EM_JS(void, webStartTimer, (int id, double milliseconds), { ZapovikWeb.startTimer(id, milliseconds); });
+EM_JS(void, webStartTimer, (int id, int milliseconds), { ZapovikWeb.startTimer(id, milliseconds); });
 EM_JS(void, webStopTimer, (int id), { ZapovikWeb.stopTimer(id); });
 EM_ASYNC_JS(void, webWaitForQuit, (), { await ZapovikWeb.waitForQuit(); });
 EM_JS(void, webQuitLoop, (), { ZapovikWeb.quit(); });
@@ -111,7 +111,7 @@ void WebNode::moveToEnd() const { webMoveToEnd(id_); }
 
 void WebNode::focus() const { webFocus(id_); }
 
-void WebNode::startTimer(double milliseconds) const { webStartTimer(id_, milliseconds); }
+void WebNode::startTimer(int milliseconds) const { webStartTimer(id_, milliseconds); }
 
 void WebNode::stopTimer() const { webStopTimer(id_); }
 

@@ -40,7 +40,7 @@ public:
   void moveToEnd() const;
   void focus() const;
 
-  void startTimer(double milliseconds) const;
+  void startTimer(int milliseconds) const;
   void stopTimer() const;
 
 private:

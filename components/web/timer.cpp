@@ -3,6 +3,7 @@
 
 #include "timer.h"
 
+#include <algorithm>
 #include <chrono>
 
 WebTimerPeer::WebTimerPeer(TTimer& timer) : timer_(timer), node_(WebNode::timer()) {
@@ -18,11 +19,12 @@ void WebTimerPeer::arm() {
     node_.stopTimer();
     return;
   }
-  const std::chrono::duration<double, std::milli> wait = *due - TTickSchedule::Clock::now();
-  node_.startTimer(std::max(wait.count(), 0.0));
+  // Browsers take a timeout in whole milliseconds, cutting off the fraction: rounded up, it
+  // never comes before the due time, which would cost a second, clamped, timeout.
+  const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*due - TTickSchedule::Clock::now());
+  node_.startTimer(static_cast<int>(std::max<std::chrono::milliseconds::rep>(wait.count(), 0)));
 }
 
-// A timeout may come a little before the due time by the program's clock: it then waits again.
 void WebTimerPeer::fire() {
   const auto due = timer_.nextTickDue();
   if (due && TTickSchedule::Clock::now() >= *due) {
