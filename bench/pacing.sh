@@ -10,14 +10,16 @@
 # (Wine draws its own when there is no window manager) is told from its size: the client
 # area is 500×148, with equal borders left, right and below and the title bar above.
 # With PACING_SCREENSHOT set to a file name, the screen is saved there before the first
-# Start, to check where the client area is.
+# Start, to check where the client area is. PACING_FIRST_RUN (1) numbers the first run, for
+# runs of one label interleaved with others.
 set -euo pipefail
 probe=$1 label=$2 runs=$3 period=$4 slider_to=$5
 shift 5
 title=${PACING_WINDOW_TITLE:-}
 client_width=500 client_height=148
 
-for run in $(seq "$runs"); do
+first_run=${PACING_FIRST_RUN:-1}
+for run in $(seq "$first_run" $((first_run + runs - 1))); do
   "$@" >&2 &
   pid=$!
   trap 'kill "$pid" 2>/dev/null || true' EXIT
@@ -41,7 +43,7 @@ for run in $(seq "$runs"); do
     xdotool key --delay 50 shift+Tab
     sleep 0.2
   fi
-  if [ "$run" = 1 ] && [ -n "${PACING_SCREENSHOT:-}" ]; then
+  if [ "$run" = "$first_run" ] && [ -n "${PACING_SCREENSHOT:-}" ]; then
     import -window root "$PACING_SCREENSHOT"
     echo "$label $run client-offset $offset"
   fi

@@ -5,16 +5,18 @@
 # display, measures the dictation's pacing as the screen shows it and the start-up time and
 # memory against a minimal Qt window, and prints a table of each.
 #
-#   bench/run.sh [pacing|startup|activity|wine-pacing|explain]...
+#   bench/run.sh [pacing|startup|activity|wine-pacing|loaded-pacing|explain]...
 #                                  (pacing and startup when none is named)
 # "activity" is the processor time and wake-ups of all threads, idle and over a dictation,
 # against the reference idle over the same time; "wine-pacing" the pacing of the Windows
-# builds under Wine.
+# builds under Wine; "loaded-pacing" the slider build's pacing at 2 s and the reference Qt
+# program's, idle and with both processors kept busy.
 # "explain" shows where start-up time and memory go: a perf profile by phase and the
 # mappings whose resident memory differs between the programs.
 # Run counts: FIXED_RUNS (2), SLIDER_RUNS (5), STARTUP_ROUNDS (15), SLIDER_SECONDS (3),
 # PROFILE_LAUNCHES (20), ACTIVITY_ROUNDS (3), IDLE_SECONDS (10), ACTIVITY_FIXED (1: also
-# the fixed build's 56 s dictation), WINE_FIXED_RUNS (2), WINE_SLIDER_RUNS (3).
+# the fixed build's 56 s dictation), WINE_FIXED_RUNS (2), WINE_SLIDER_RUNS (3),
+# LOADED_ROUNDS (3).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -28,6 +30,7 @@ idle_seconds=${IDLE_SECONDS:-10}
 activity_fixed=${ACTIVITY_FIXED:-1}
 wine_fixed_runs=${WINE_FIXED_RUNS:-2}
 wine_slider_runs=${WINE_SLIDER_RUNS:-3}
+loaded_rounds=${LOADED_ROUNDS:-3}
 parts=("$@")
 [ ${#parts[@]} -gt 0 ] || parts=(pacing startup)
 
@@ -109,6 +112,39 @@ for part in "${parts[@]}"; do
       # shellcheck disable=SC2012 # names of our own making
       ls -l "$windows"/zapovik.exe "$windows"/zapovik-fixed.exe | awk '{ print "size", $5, $NF }' | tee "$results/exe-sizes.txt"
       ;;
+    loaded-pacing)
+      # Rounds of four interleaved runs: the reference and zapovik, idle, then each beside
+      # two cpu-load processes, one per processor, started before the program and ended
+      # after it (and bounded by themselves to a little more than one run).
+      {
+        for round in $(seq "$loaded_rounds"); do
+          for load in idle loaded; do
+            for contender in reference zapovik; do
+              if [ "$contender" = reference ]; then command=("$tools/bench-reference-pacing" 2000); else command=("$programs/zapovik"); fi
+              burners=()
+              if [ "$load" = loaded ]; then
+                for _ in 1 2; do "$tools/cpu-load" 40 & burners+=($!); done
+              fi
+              PACING_FIRST_RUN=$round bench/pacing.sh "$tools/pacing-probe" "$contender-$load" 1 2 - "${command[@]}"
+              for pid in "${burners[@]}"; do
+                # Processor seconds the load had, against the seconds it ran: 1 is a whole processor.
+                read -r user system start < <(awk '{ print $14, $15, $22 }' "/proc/$pid/stat")
+                ticks=$(getconf CLK_TCK)
+                uptime=$(cut -d' ' -f1 /proc/uptime)
+                echo "$contender-$load $round load-share $(echo "($user + $system) / ($uptime * $ticks - $start)" | bc -l)"
+                kill "$pid"
+                wait "$pid" 2>/dev/null || true
+              done
+            done
+          done
+        done
+      } >"$results/loaded-pacing.txt"
+      echo
+      awk -f bench/lib/statistics.awk -f bench/summarize-pacing.awk "$results/loaded-pacing.txt" |
+        tee "$results/loaded-pacing-table.txt"
+      awk '$3 == "load-share" { sum[$1] += $4; n[$1]++ } END { for (l in sum) printf "%s: each load process had %.2f of a processor\n", l, sum[l] / n[l] }' \
+        "$results/loaded-pacing.txt" | tee -a "$results/loaded-pacing-table.txt"
+      ;;
     explain)
       echo
       bench/profile-startup.sh "$profile_launches" "${contenders[@]}" | tee "$results/profile.txt"
@@ -118,6 +154,6 @@ for part in "${parts[@]}"; do
         bench/compare-memory.sh "$tools/bench-reference-text" "$programs/zapovik"
       } | tee "$results/memory-by-mapping.txt"
       ;;
-    *) echo "unknown part $part: name pacing, startup, activity, wine-pacing or explain" >&2; exit 2 ;;
+    *) echo "unknown part $part: name pacing, startup, activity, wine-pacing, loaded-pacing or explain" >&2; exit 2 ;;
   esac
 done

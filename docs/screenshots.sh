@@ -2,15 +2,22 @@
 # SPDX-FileCopyrightText: 2026 Zapovik contributors
 # SPDX-License-Identifier: MIT
 # Starts each build on a virtual display, drives it through its screens with the keyboard
-# and writes a PNG of each into docs/screenshots/. Needs a built tree (scripts/test.sh).
+# and writes a PNG of each into docs/screenshots/; then the slider build at 200 % scale,
+# and on Wayland. Needs a built tree (scripts/test.sh).
 #   docs/screenshots.sh            the Linux programs from build/default, and the Windows
 #                                  ones from build/windows under Wine when they are built
-#   docs/screenshots.sh --inner    (used by itself under xvfb-run)
+#   docs/screenshots.sh --inner    (used by itself under xvfb-run; --inner-scaled for 200 %)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-if [ "${1:-}" != --inner ]; then
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --inner
-fi
+case "${1:-}" in
+  --inner | --inner-scaled) ;;
+  *)
+    xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --inner
+    # At twice the scale the stored place and size need a screen twice as large; the
+    # server keeps the Xft.dpi resource between clients.
+    exec xvfb-run -a -s "-screen 0 2560x2048x24 -noreset" "$0" --inner-scaled
+    ;;
+esac
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 out=docs/screenshots
 
@@ -39,19 +46,31 @@ dictation() {
     xdotool key --delay 100 Home shift+Tab
   fi
   xdotool key space
-  sleep 0.5
+  started=$(date +%s.%N)
+  # Each shot is timed from Start, so that slow shots on a busy machine do not add up.
+  at() { sleep "$(echo "s = $started + $1 - $(date +%s.%N); if (s < 0) s = 0; s" | bc -l)"; }
+  at 0.5
   shoot "$build-3-instruction"
-  sleep "$period"
+  at "0.5 + $period"
   shoot "$build-4-first-word"
-  sleep "$(echo "4 * $period" | bc)"
+  at "0.5 + 5 * $period"
   shoot "$build-5-last-word"
-  sleep "$period"
+  at "0.5 + 6 * $period"
   shoot "$build-6-end-message"
   wait "$pid"
 }
 
+if [ "$1" = --inner-scaled ]; then
+  # At 200 % display scale, set as desktops set it: the Xft.dpi resource at twice 96.
+  xrdb -load - <<<"Xft.dpi: 192"
+  dictation zapovik-scale-2 2 build/default/app/zapovik
+  exit
+fi
+
 dictation zapovik 2 build/default/app/zapovik
 dictation zapovik-fixed 8 build/default/app/zapovik-fixed
+# As a Wayland client, on the desktop of a headless Weston.
+tests/desktop/wayland.sh --program build/default/app/zapovik "$out/wayland-zapovik-start.png" >/dev/null
 if [ -f build/windows/app/zapovik.exe ]; then
   # Wine's desktop follows the display of the first program of its server.
   WINEPREFIX=$PWD/build/windows/wine-prefix wineserver -w

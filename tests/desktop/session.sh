@@ -32,10 +32,11 @@ wait_for() {
   done
 }
 
-# start_xvfb: a private X server; Xvfb picks a free display number itself.
+# start_xvfb: a private X server; Xvfb picks a free display number itself. Like a desktop
+# session's, it keeps its resources (Xft.dpi) when no client is connected.
 start_xvfb() {
   local number_file=$session_dir/display
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number_file" 2>"$session_dir/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$number_file" 2>"$session_dir/xvfb.log" &
   session_pids+=($!)
   wait_for 10 test -s "$number_file" || fail "Xvfb did not start: $(cat "$session_dir/xvfb.log")"
   DISPLAY=:$(head -n 1 "$number_file")
