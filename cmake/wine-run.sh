@@ -2,13 +2,20 @@
 # SPDX-FileCopyrightText: 2026 Zapovik contributors
 # SPDX-License-Identifier: MIT
 # Runs a Windows program under Wine in a throw-away prefix of the build, made on first use:
-#   wine-run.sh PREFIX PROGRAM [ARGS...]
+#   wine-run.sh [--dpi N] PREFIX PROGRAM [ARGS...]
+# --dpi makes the prefix's display N dots per inch, as Windows' display scale does: 120 is
+# 125 %, 144 is 150 %, 192 is 200 %. Without it a new prefix has 96 and an old one keeps its own.
 # Quiet, in a UTF-8 locale, with no dialogs, with Wine's own user-interface fonts, and with
 # free fonts standing in for Arial and Arial Black so that every text fits the box stored
 # for it. Wine draws the windows' frames itself: a window that a window manager frames is
 # hidden only once the manager confirms it, and the virtual displays of the tests have none,
 # so each hide would wait two seconds.
 set -euo pipefail
+dpi=""
+if [ "${1:-}" = --dpi ]; then
+  dpi=$2
+  shift 2
+fi
 prefix=$(realpath -m "$1")
 shift
 export WINEPREFIX=$prefix WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LANG=C.UTF-8 LC_ALL=C.UTF-8
@@ -22,14 +29,20 @@ prepare() {
   wine reg add "$replacements" /v Arial /d 'Liberation Sans' /f >/dev/null 2>&1
   wine reg add "$replacements" /v 'Arial Black' /d 'DejaVu Sans' /f >/dev/null 2>&1
   wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+  # Where Wine's display settings keep the scale.
+  local key
+  for key in 'HKCU\Control Panel\Desktop' 'HKCU\Software\Wine\Fonts' 'HKCC\Software\Fonts'; do
+    wine reg add "$key" /v LogPixels /t REG_DWORD /d "${dpi:-96}" /f >/dev/null 2>&1
+  done
   wineserver -w
-  touch "$prefix/.zapovik-ready"
+  echo "${dpi:-96}" >"$prefix/.zapovik-ready"
 }
 
 mkdir -p "$(dirname "$prefix")"
 (
   flock 9
-  [ -e "$prefix/.zapovik-ready" ] || prepare
+  made=$(cat "$prefix/.zapovik-ready" 2>/dev/null || echo none)
+  [ "$made" != none ] && [ -z "$dpi" ] || [ "$made" = "$dpi" ] || prepare
 ) 9>"$prefix.lock"
 
 [ $# -gt 0 ] || exit 0

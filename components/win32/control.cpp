@@ -17,7 +17,7 @@ DWORD stateStyle(const TControl& control) {
 Win32ControlPeer::Win32ControlPeer(const TControl& control, Win32FormPeer& form, const wchar_t* windowClass,
                                    DWORD style)
     : control_(control), form_(form), id_(form.nextControlId()) {
-  const TBounds& bounds = control.bounds();
+  const TBounds bounds = form.scaled(control.bounds());
   window_ = CreateWindowExW(0, windowClass, widen(control.caption()).c_str(), WS_CHILD | style | stateStyle(control),
                             bounds.left, bounds.top, bounds.width, bounds.height, form.window(),
                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(id_)), GetModuleHandleW(nullptr), nullptr);
@@ -33,10 +33,15 @@ Win32ControlPeer::~Win32ControlPeer() {
   DestroyWindow(window_);
 }
 
+void Win32ControlPeer::rescale() {
+  changed(TChange::Bounds);
+  changed(TChange::Font);
+}
+
 void Win32ControlPeer::changed(TChange what) {
   switch (what) {
   case TChange::Bounds: {
-    const TBounds& bounds = control_.bounds();
+    const TBounds bounds = form_.scaled(control_.bounds());
     MoveWindow(window_, bounds.left, bounds.top, bounds.width, bounds.height, TRUE);
     break;
   }
@@ -54,7 +59,7 @@ void Win32ControlPeer::changed(TChange what) {
     SetWindowTextW(window_, widen(control_.caption()).c_str());
     break;
   case TChange::Font: {
-    Win32Font font(control_.font());
+    Win32Font font(control_.font(), form_.dpi());
     SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font.handle()), TRUE);
     font_ = std::move(font);
     break;

@@ -24,6 +24,8 @@ public:
   [[nodiscard]] const TControl& control() const { return control_; }
 
   void changed(TChange what) override;
+  // The form's dots per inch changed: place and font follow.
+  void rescale();
 
   // WM_COMMAND from this child, with its notification code.
   virtual void command(WORD) {}

@@ -2,18 +2,12 @@
 // SPDX-License-Identifier: MIT
 #include "font.h"
 
+#include "dpi.h"
 #include "text.h"
 
 #include <algorithm>
 
 namespace {
-LOGFONTW messageFont() {
-  NONCLIENTMETRICSW metrics{};
-  metrics.cbSize = sizeof metrics;
-  SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
-  return metrics.lfMessageFont;
-}
-
 BYTE toPitch(TFontPitch pitch) {
   switch (pitch) {
   case TFontPitch::Variable:
@@ -26,8 +20,8 @@ BYTE toPitch(TFontPitch pitch) {
   return DEFAULT_PITCH;
 }
 
-LOGFONTW toLogFont(const TFont& font) {
-  LOGFONTW result = messageFont();
+LOGFONTW toLogFont(const TFont& font, UINT dpi) {
+  LOGFONTW result = messageFontAt(dpi);
   if (font.name != "default") {
     const std::wstring face = widen(font.name);
     const auto length = std::min<std::size_t>(face.size(), LF_FACESIZE - 1);
@@ -35,7 +29,7 @@ LOGFONTW toLogFont(const TFont& font) {
     std::copy_n(face.begin(), length, result.lfFaceName);
   }
   if (font.height != 0) {
-    result.lfHeight = font.height;
+    result.lfHeight = scaledTo(dpi, font.height);
   }
   result.lfWeight = font.bold ? FW_BOLD : FW_NORMAL;
   // The stored character set, quality and pitch steer font matching; defaults keep the system font's own.
@@ -54,8 +48,8 @@ LOGFONTW toLogFont(const TFont& font) {
 
 COLORREF toColorRef(TColor color) { return color == clDefault ? GetSysColor(COLOR_WINDOWTEXT) : color; }
 
-Win32Font::Win32Font(const TFont& font) {
-  const LOGFONTW logFont = toLogFont(font);
+Win32Font::Win32Font(const TFont& font, UINT dpi) {
+  const LOGFONTW logFont = toLogFont(font, dpi);
   handle_.reset(CreateFontW(logFont.lfHeight, logFont.lfWidth, logFont.lfEscapement, logFont.lfOrientation,
                             logFont.lfWeight, logFont.lfItalic, logFont.lfUnderline, logFont.lfStrikeOut,
                             logFont.lfCharSet, logFont.lfOutPrecision, logFont.lfClipPrecision, logFont.lfQuality,

@@ -12,11 +12,11 @@
 // A stored colour as GDI takes it; clDefault is the text colour of the system.
 COLORREF toColorRef(TColor color);
 
-// A GDI font owned by the peer whose control shows it, made from the component's font;
-// "default" starts from the system's message font.
+// A GDI font owned by the peer whose control shows it, made from the component's font at
+// the window's dots per inch; "default" starts from the system's message font at that scale.
 class Win32Font {
 public:
-  explicit Win32Font(const TFont& font);
+  Win32Font(const TFont& font, UINT dpi);
 
   [[nodiscard]] HFONT handle() const { return handle_.get(); }
 

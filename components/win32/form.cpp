@@ -3,6 +3,7 @@
 #include "form.h"
 
 #include "control.h"
+#include "dpi.h"
 #include "text.h"
 
 #include <algorithm>
@@ -46,13 +47,15 @@ ATOM registerFormWindowClass() {
 void unregisterFormWindowClass() { UnregisterClassW(formClassName, GetModuleHandleW(nullptr)); }
 
 Win32FormPeer::Win32FormPeer(TForm& form) : form_(form) {
+  // Made first at the stored place as it is, which tells the monitor and so the scale.
+  const TBounds& stored = form.bounds();
   HWND created = CreateWindowExW(WS_EX_CONTROLPARENT, formClassName, widen(form.caption()).c_str(), windowStyle(form),
-                                 CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
-                                 GetModuleHandleW(nullptr), this);
+                                 stored.left, stored.top, 0, 0, nullptr, nullptr, GetModuleHandleW(nullptr), this);
   if (created == nullptr) {
     throw std::runtime_error("cannot create the window " + form.name() + " (error " + std::to_string(GetLastError()) +
                              ")");
   }
+  dpi_ = dpiOfWindow(window_);
   for (const TChange what : {TChange::Bounds, TChange::Enabled}) {
     changed(what);
   }
@@ -61,6 +64,29 @@ Win32FormPeer::Win32FormPeer(TForm& form) : form_(form) {
 Win32FormPeer::~Win32FormPeer() {
   SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
   DestroyWindow(window_);
+}
+
+TBounds Win32FormPeer::scaled(const TBounds& bounds) const {
+  return {scaledTo(dpi_, bounds.left), scaledTo(dpi_, bounds.top), scaledTo(dpi_, bounds.width),
+          scaledTo(dpi_, bounds.height)};
+}
+
+SIZE Win32FormPeer::windowSizeAt(UINT dpi) const {
+  // The stored width and height are the client area's.
+  const TBounds& bounds = form_.bounds();
+  RECT frame{0, 0, scaledTo(dpi, bounds.width), scaledTo(dpi, bounds.height)};
+  frameAround(frame, static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_STYLE)),
+              static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_EXSTYLE)), dpi);
+  return {frame.right - frame.left, frame.bottom - frame.top};
+}
+
+void Win32FormPeer::changeDpi(UINT dpi, const RECT& suggested) {
+  dpi_ = dpi;
+  SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+               suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  for (Win32ControlPeer* control : controls_) {
+    control->rescale();
+  }
 }
 
 void Win32FormPeer::addControl(Win32ControlPeer& control) { controls_.push_back(&control); }
@@ -84,13 +110,12 @@ void Win32FormPeer::changed(TChange what) {
     SetWindowTextW(window_, widen(form_.caption()).c_str());
     break;
   case TChange::Bounds: {
-    // The stored width and height are the client area's; the place is the whole window's.
-    const TBounds& bounds = form_.bounds();
-    RECT frame{0, 0, bounds.width, bounds.height};
-    AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_STYLE)), FALSE,
-                       static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_EXSTYLE)));
-    SetWindowPos(window_, nullptr, bounds.left, bounds.top, frame.right - frame.left, frame.bottom - frame.top,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    // The stored place is the whole window's, in the same 96-dpi pixels as its size: at
+    // 150 % it keeps its place on the screen in proportion, as Windows itself puts a program
+    // that does not scale.
+    const TBounds place = scaled(form_.bounds());
+    const SIZE size = windowSizeAt(dpi_);
+    SetWindowPos(window_, nullptr, place.left, place.top, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
     break;
   }
   case TChange::Visible:
@@ -167,6 +192,14 @@ LRESULT Win32FormPeer::handle(UINT message, WPARAM wParam, LPARAM lParam) {
       }
     }
     break;
+  case WM_GETDPISCALEDSIZE:
+    // Windows asks before a move to a monitor of another scale; the answer keeps the client
+    // area exactly the stored one scaled, where scaling the whole window might be a pixel off.
+    *reinterpret_cast<SIZE*>(lParam) = windowSizeAt(static_cast<UINT>(wParam));
+    return TRUE;
+  case WM_DPICHANGED:
+    changeDpi(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+    return 0;
   case DM_GETDEFID:
     return defaultButton_ == 0 ? 0 : MAKELRESULT(defaultButton_, DC_HASDEFID);
   case WM_ACTIVATE:

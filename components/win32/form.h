@@ -14,7 +14,8 @@ class Win32ControlPeer;
 ATOM registerFormWindowClass();
 void unregisterFormWindowClass();
 
-// A top-level window whose client area has the form's stored size, at its stored place.
+// A top-level window whose client area has the form's stored size, at its stored place,
+// both scaled from 96 dots per inch to those of the monitor that shows it.
 class Win32FormPeer final : public TPeer {
 public:
   explicit Win32FormPeer(TForm& form);
@@ -23,6 +24,9 @@ public:
   Win32FormPeer& operator=(const Win32FormPeer&) = delete;
 
   [[nodiscard]] HWND window() const { return window_; }
+  [[nodiscard]] UINT dpi() const { return dpi_; }
+  // Stored bounds as this window shows them.
+  [[nodiscard]] TBounds scaled(const TBounds& bounds) const;
 
   // Child controls announce themselves, so the form can route their messages and set
   // the keyboard's tab order.
@@ -38,11 +42,15 @@ private:
   friend LRESULT CALLBACK formWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
   [[nodiscard]] Win32ControlPeer* controlOf(HWND child) const;
+  // The whole window's size that holds the stored client area at the given dots per inch.
+  [[nodiscard]] SIZE windowSizeAt(UINT dpi) const;
+  void changeDpi(UINT dpi, const RECT& suggested);
   void applyTabOrder();
   void applyNamingLabels();
 
   TForm& form_;
   HWND window_ = nullptr;
+  UINT dpi_ = 96;
   HWND focus_ = nullptr;
   // Above IDOK and IDCANCEL, which Enter and Escape send when no control claims them.
   int nextControlId_ = 100;

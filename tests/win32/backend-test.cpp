@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string>
@@ -54,10 +56,25 @@ LOGFONTW fontOf(HWND window) {
   return font;
 }
 
-LOGFONTW messageFont() {
+// The display's dots per inch that the test is run at, as its Wine prefix was made.
+UINT displayDpi() {
+  const char* dpi = std::getenv("ZAPOVIK_TEST_DPI");
+  return dpi == nullptr ? 96 : static_cast<UINT>(std::atoi(dpi));
+}
+
+// A length of the stored 96-dpi layout at the given dots per inch.
+int at(UINT dpi, int stored) { return MulDiv(stored, static_cast<int>(dpi), 96); }
+
+TBounds at(UINT dpi, const TBounds& stored) {
+  return {at(dpi, stored.left), at(dpi, stored.top), at(dpi, stored.width), at(dpi, stored.height)};
+}
+
+// The desktop's message font as the layout's 96 dpi has it, scaled and rounded towards zero.
+LOGFONTW messageFont(UINT dpi) {
   NONCLIENTMETRICSW metrics{};
   metrics.cbSize = sizeof metrics;
-  SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+  SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, 96);
+  metrics.lfMessageFont.lfHeight = metrics.lfMessageFont.lfHeight * static_cast<LONG>(dpi) / 96;
   return metrics.lfMessageFont;
 }
 
@@ -99,6 +116,10 @@ protected:
 
   static HWND windowOf(const TControl* control) { return dynamic_cast<Win32ControlPeer&>(*control->peer()).window(); }
 
+  // What the window shows of its stored layout, at the given dots per inch.
+  void expectTheClientAreaAt(UINT dpi) const;
+  void expectTheControlsAt(UINT dpi) const;
+
   std::optional<TApplication> application;
   TForm1* form = nullptr;
 
@@ -114,42 +135,74 @@ private:
 
 struct StoredLabel {
   const char* name;
-  TBounds bounds;
   DWORD alignment;
   std::wstring face;
-  LONG height;
   LONG weight;
   BYTE charSet;
   COLORREF color;
   bool visible;
 };
 
+void Win32Window::expectTheClientAreaAt(UINT dpi) const {
+  RECT client;
+  GetClientRect(mainWindow(), &client);
+  EXPECT_EQ(client.right, at(dpi, 500));
+  EXPECT_EQ(client.bottom, at(dpi, 148));
+}
+
+void Win32Window::expectTheControlsAt(UINT dpi) const {
+  const LOGFONTW message = messageFont(dpi);
+  struct Stored {
+    const TControl* control;
+    TBounds bounds;
+    std::optional<LONG> fontHeight;
+  };
+  const std::vector<Stored> controls{
+      {form->Label1, {16, 16, 466, 31}, at(dpi, -21)},
+      {form->Label2, {16, 55, 466, 39}, at(dpi, -27)},
+      {form->Button1, {299, 109, 183, 30}, message.lfHeight},
+      {form->TrackBar1, {144, 112, 112, 27}, std::nullopt},
+      {form->Label3, {8, 112, 89, 15}, message.lfHeight},
+      {form->Label4, {104, 104, 34, 32}, at(dpi, -29)},
+  };
+  for (const auto& stored : controls) {
+    SCOPED_TRACE(stored.control->name());
+    HWND window = windowOf(stored.control);
+    EXPECT_EQ(boundsOf(window), at(dpi, stored.bounds));
+    if (stored.fontHeight) {
+      EXPECT_EQ(fontOf(window).lfHeight, *stored.fontHeight);
+    }
+  }
+}
+
 TEST_F(Win32Window, TheWindowsShowWhatTheComponentsHold) {
   runWith([&] {
     HWND main = mainWindow();
+    const UINT dpi = displayDpi();
+    EXPECT_EQ(GetDpiForWindow(main), dpi);
+    // Wine 8 takes PerMonitorV2 as per-monitor awareness without telling the two apart.
+    EXPECT_EQ(GetAwarenessFromDpiAwarenessContext(GetWindowDpiAwarenessContext(main)), DPI_AWARENESS_PER_MONITOR_AWARE)
+        << "its manifest makes it scale itself, for each monitor";
     EXPECT_EQ(textOf(main), "Диктант");
-    RECT client;
-    GetClientRect(main, &client);
-    EXPECT_EQ(client.right, 500);
-    EXPECT_EQ(client.bottom, 148);
+    expectTheClientAreaAt(dpi);
+    expectTheControlsAt(dpi);
     RECT outer;
     GetWindowRect(main, &outer);
-    EXPECT_EQ(outer.left, 438);
-    EXPECT_EQ(outer.top, 178);
+    EXPECT_EQ(outer.left, at(dpi, 438)) << "the stored place keeps its share of the screen";
+    EXPECT_EQ(outer.top, at(dpi, 178));
     EXPECT_EQ(styleOf(main) & WS_THICKFRAME, 0) << "the user cannot resize it";
     for (const LONG_PTR part : {WS_CAPTION, WS_SYSMENU, WS_MINIMIZEBOX, WS_MAXIMIZEBOX}) {
       EXPECT_EQ(styleOf(main) & part, part);
     }
     EXPECT_TRUE(IsWindowVisible(main));
 
-    const LOGFONTW message = messageFont();
+    const LOGFONTW message = messageFont(dpi);
     const COLORREF text = GetSysColor(COLOR_WINDOWTEXT);
     const std::vector<StoredLabel> labels{
-        {"Label1", {16, 16, 466, 31}, SS_CENTER, L"Arial Black", -21, FW_BOLD, RUSSIAN_CHARSET, text, false},
-        {"Label2", {16, 55, 466, 39}, SS_CENTER, L"Arial Black", -27, FW_BOLD, RUSSIAN_CHARSET, RGB(255, 0, 0), true},
-        {"Label3", {8, 112, 89, 15}, SS_LEFTNOWORDWRAP, message.lfFaceName, message.lfHeight, FW_NORMAL,
-         message.lfCharSet, text, true},
-        {"Label4", {104, 104, 34, 32}, SS_CENTER, L"Arial", -29, FW_BOLD, RUSSIAN_CHARSET, RGB(128, 128, 128), true},
+        {"Label1", SS_CENTER, L"Arial Black", FW_BOLD, RUSSIAN_CHARSET, text, false},
+        {"Label2", SS_CENTER, L"Arial Black", FW_BOLD, RUSSIAN_CHARSET, RGB(255, 0, 0), true},
+        {"Label3", SS_LEFTNOWORDWRAP, message.lfFaceName, FW_NORMAL, message.lfCharSet, text, true},
+        {"Label4", SS_CENTER, L"Arial", FW_BOLD, RUSSIAN_CHARSET, RGB(128, 128, 128), true},
     };
     HDC dc = CreateCompatibleDC(nullptr);
     HDC screen = GetDC(nullptr);
@@ -161,13 +214,11 @@ TEST_F(Win32Window, TheWindowsShowWhatTheComponentsHold) {
       const auto* component = dynamic_cast<TLabel*>(form->findComponent(stored.name));
       HWND label = windowOf(component);
       EXPECT_EQ(textOf(label), component->caption());
-      EXPECT_EQ(boundsOf(label), stored.bounds);
       EXPECT_EQ(styleOf(label) & SS_TYPEMASK, stored.alignment) << "top-aligned, no word wrap";
       EXPECT_EQ(styleOf(label) & SS_NOPREFIX, SS_NOPREFIX);
       EXPECT_EQ(IsWindowVisible(label) != FALSE, stored.visible);
       const LOGFONTW font = fontOf(label);
       EXPECT_EQ(std::wstring(font.lfFaceName), stored.face);
-      EXPECT_EQ(font.lfHeight, stored.height);
       EXPECT_EQ(font.lfWeight, stored.weight);
       EXPECT_EQ(font.lfCharSet, stored.charSet);
       const LRESULT brush = send(main, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(label));
@@ -188,7 +239,6 @@ TEST_F(Win32Window, TheWindowsShowWhatTheComponentsHold) {
 
     HWND button = windowOf(form->Button1);
     EXPECT_EQ(textOf(button), "РОЗПОЧАТИ");
-    EXPECT_EQ(boundsOf(button), (TBounds{299, 109, 183, 30}));
     EXPECT_TRUE(IsWindowEnabled(button));
     EXPECT_EQ(styleOf(button) & BS_TYPEMASK, BS_DEFPUSHBUTTON);
     EXPECT_EQ(styleOf(button) & WS_TABSTOP, WS_TABSTOP);
@@ -196,7 +246,6 @@ TEST_F(Win32Window, TheWindowsShowWhatTheComponentsHold) {
     EXPECT_EQ(GetFocus(), button) << "Start has the keyboard first";
 
     HWND slider = windowOf(form->TrackBar1);
-    EXPECT_EQ(boundsOf(slider), (TBounds{144, 112, 112, 27}));
     EXPECT_EQ(styleOf(slider) & (TBS_VERT | TBS_TOP | TBS_AUTOTICKS), TBS_AUTOTICKS) << "horizontal, ticks below";
     EXPECT_EQ(styleOf(slider) & WS_TABSTOP, WS_TABSTOP);
     EXPECT_EQ(send(slider, TBM_GETRANGEMIN), 2);
@@ -209,6 +258,62 @@ TEST_F(Win32Window, TheWindowsShowWhatTheComponentsHold) {
     EXPECT_EQ(GetNextDlgTabItem(main, button, FALSE), slider) << "Tab goes from Start to the slider";
     EXPECT_EQ(GetWindow(slider, GW_HWNDPREV), windowOf(form->Label3)) << "its caption names it for screen readers";
   });
+}
+
+TEST_F(Win32Window, AMoveToAMonitorOfAnotherScaleScalesTheWindowAgain) {
+  // Wine has one scale for all its monitors and sends no WM_DPICHANGED, so the messages
+  // come as Windows sends them when the window crosses to a monitor of another scale: first
+  // the question of the size there, then the change with the rectangle it suggests.
+  runWith([&] {
+    HWND main = mainWindow();
+    const UINT start = displayDpi();
+    RECT before;
+    GetWindowRect(main, &before);
+    for (const UINT dpi : {96U, 120U, 144U, 192U, start}) {
+      SCOPED_TRACE(dpi);
+      SIZE size{};
+      EXPECT_TRUE(send(main, WM_GETDPISCALEDSIZE, dpi, reinterpret_cast<LPARAM>(&size)));
+      RECT suggested{before.left + 40, before.top + 30, before.left + 40 + size.cx, before.top + 30 + size.cy};
+      send(main, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+      RECT now;
+      GetWindowRect(main, &now);
+      EXPECT_TRUE(EqualRect(&now, &suggested)) << "it takes the rectangle Windows suggests";
+      expectTheControlsAt(dpi);
+    }
+    // Wine draws the frame at its own scale only, so the client area is whole at that one.
+    expectTheClientAreaAt(start);
+  });
+}
+
+// The pixels a text paints with the given font and DrawText format, relative to the top left
+// of the box it is drawn in: drawn on a larger white canvas, so nothing outside the box is cut.
+RECT inkOf(HFONT font, const std::wstring& text, UINT format, const TBounds& box) {
+  constexpr int pad = 32;
+  HDC screen = GetDC(nullptr);
+  HDC canvas = CreateCompatibleDC(screen);
+  HGDIOBJ previousBitmap = SelectObject(canvas, CreateCompatibleBitmap(screen, box.width + 2 * pad, box.height + 2 * pad));
+  ReleaseDC(nullptr, screen);
+  HGDIOBJ previousFont = SelectObject(canvas, font);
+  RECT all{0, 0, box.width + 2 * pad, box.height + 2 * pad};
+  FillRect(canvas, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  SetBkMode(canvas, TRANSPARENT);
+  SetTextColor(canvas, RGB(0, 0, 0));
+  RECT area{pad, pad, pad + box.width, pad + box.height};
+  DrawTextW(canvas, text.c_str(), static_cast<int>(text.size()), &area, format | DT_NOPREFIX | DT_SINGLELINE | DT_NOCLIP);
+  RECT ink{all.right, all.bottom, 0, 0};
+  for (int y = 0; y < all.bottom; ++y) {
+    for (int x = 0; x < all.right; ++x) {
+      if (GetPixel(canvas, x, y) != RGB(255, 255, 255)) {
+        ink = {std::min<LONG>(ink.left, x), std::min<LONG>(ink.top, y), std::max<LONG>(ink.right, x + 1),
+               std::max<LONG>(ink.bottom, y + 1)};
+      }
+    }
+  }
+  SelectObject(canvas, previousFont);
+  DeleteObject(SelectObject(canvas, previousBitmap));
+  DeleteDC(canvas);
+  OffsetRect(&ink, -pad, -pad);
+  return ink;
 }
 
 TEST_F(Win32Window, EveryTextFitsItsStoredBox) {
@@ -227,18 +332,26 @@ TEST_F(Win32Window, EveryTextFitsItsStoredBox) {
       SCOPED_TRACE(text);
       HWND window = label == nullptr ? windowOf(form->Button1) : windowOf(label);
       // A button's frame and focus rectangle take a few pixels on each side.
-      const int margin = label == nullptr ? 8 : 0;
+      const int margin = label == nullptr ? 4 : 0;
+      const auto font = reinterpret_cast<HFONT>(send(window, WM_GETFONT));
       HDC dc = GetDC(window);
-      SelectObject(dc, reinterpret_cast<HFONT>(send(window, WM_GETFONT)));
+      SelectObject(dc, font);
       const std::wstring wide = widen(text);
       SIZE extent;
       GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &extent);
-      TEXTMETRICW metrics;
-      GetTextMetricsW(dc, &metrics);
       ReleaseDC(window, dc);
       const TBounds box = boundsOf(window);
-      EXPECT_LE(extent.cx, box.width - margin);
-      EXPECT_LE(metrics.tmHeight, box.height);
+      EXPECT_LE(extent.cx, box.width - 2 * margin);
+      // Up and down, what counts is what the text paints: the font's cell also holds the
+      // blank space under the line, which a box of digits may cut without losing a pixel.
+      const UINT format = label == nullptr ? DT_CENTER | DT_VCENTER
+                          : label->alignment() == TAlignment::Center ? DT_CENTER
+                                                                     : DT_LEFT;
+      const RECT ink = inkOf(font, wide, format, box);
+      EXPECT_GE(ink.left, margin);
+      EXPECT_GE(ink.top, margin);
+      EXPECT_LE(ink.right, box.width - margin);
+      EXPECT_LE(ink.bottom, box.height - margin);
     }
   });
 }

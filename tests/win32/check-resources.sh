@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: MIT
 # Reads back what a Windows program file carries: its stored layout as TFORM1, byte for byte;
 # the icon group MAINICON with six square 32-bit images; a manifest that asks for version 6
-# of the common controls and for the rights of whoever starts it; a 64-bit GUI program; and
+# of the common controls, for the rights of whoever starts it and for scaling by monitor, and
+# names Windows 7 to 11 as supported; a 64-bit GUI program; and
 # imports from Windows' own DLLs only.
 #   check-resources.sh WRESTOOL ICOTOOL OBJDUMP PROGRAM LAYOUT
 set -euo pipefail
@@ -30,6 +31,13 @@ manifest=$("$wrestool" -x --raw -t 24 -n 1 "$program" | tr -s ' \t\r\n' ' ')
 element() { grep -oE "<$1 [^>]*$2[^>]*>" <<<"$manifest" || true; }
 controls=$(element assemblyIdentity 'name="Microsoft.Windows.Common-Controls"')
 grep -q 'version="6.0.0.0"' <<<"$controls" || fail "the manifest does not ask for Common-Controls 6.0.0.0"
+grep -q '<dpiAwareness [^>]*>PerMonitorV2[,<]' <<<"$manifest" || fail "the manifest does not ask for PerMonitorV2 awareness"
+grep -q '<dpiAware [^>]*>true/pm<' <<<"$manifest" || fail "the manifest lacks the true/pm fallback for Windows 8.1"
+# Windows 7, 8, 8.1, and 10 and 11.
+for os in 35138b9a-5d96-4fbd-8e2d-a2440225f93a 4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38 \
+  1f676c76-80e1-4239-95bb-83d0f6d0da78 8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a; do
+  [ -n "$(element supportedOS "Id=\"{$os}\"")" ] || fail "the manifest does not name {$os} as supported"
+done
 level=$(element requestedExecutionLevel 'level=')
 grep -q 'level="asInvoker"' <<<"$level" && grep -q 'uiAccess="false"' <<<"$level" ||
   fail "the manifest does not ask for asInvoker without uiAccess"
