@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Zapovik contributors
 // SPDX-License-Identifier: MIT
 #include "components/application.h"
+#include "components/startup-error.h"
 #include "window/Unit1.h"
 
-#include <cstdio>
 #include <exception>
 
 int main() {
@@ -14,8 +14,7 @@ int main() {
     Application.createForm(Form1);
     Application.run();
   } catch (const std::exception& error) {
-    // Plain stdio: the stream library alone would add a third to the program's own memory.
-    std::fprintf(stderr, "%s: %s\n", ZAPOVIK_PROGRAM_NAME, error.what());
+    reportStartupError(ZAPOVIK_PROGRAM_NAME, error.what());
     return 1;
   }
   return 0;
