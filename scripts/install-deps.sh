@@ -10,7 +10,7 @@ packages=(
   googletest libgtest-dev
   fonts-liberation fonts-liberation2 fonts-dejavu-core
   xvfb xauth x11-utils xdotool imagemagick bc libx11-dev
-  g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine wine64 icoutils fonts-wine
+  g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine wine64 icoutils fonts-wine wixl msitools faketime
   clang-14 libclang-rt-14-dev libfuzzer-14-dev valgrind
   desktop-file-utils appstream dpkg-dev file unzip
   libxtst-dev
