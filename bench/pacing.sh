@@ -9,6 +9,7 @@
 # With PACING_WINDOW_TITLE set, the window is the one of that title, and a frame around it
 # (Wine draws its own when there is no window manager) is told from its size: the client
 # area is 500×148, with equal borders left, right and below and the title bar above.
+# With PACING_DPI set, the window shows its layout scaled from 96 to that many dots per inch.
 # With PACING_SCREENSHOT set to a file name, the screen is saved there before the first
 # Start, to check where the client area is. PACING_FIRST_RUN (1) numbers the first run, for
 # runs of one label interleaved with others.
@@ -16,7 +17,9 @@ set -euo pipefail
 probe=$1 label=$2 runs=$3 period=$4 slider_to=$5
 shift 5
 title=${PACING_WINDOW_TITLE:-}
-client_width=500 client_height=148
+dpi=${PACING_DPI:-96}
+# As the Windows build scales its stored 96-dpi sizes, rounding as MulDiv does.
+client_width=$(((500 * dpi + 48) / 96)) client_height=$(((148 * dpi + 48) / 96))
 
 first_run=${PACING_FIRST_RUN:-1}
 for run in $(seq "$first_run" $((first_run + runs - 1))); do
@@ -47,7 +50,7 @@ for run in $(seq "$first_run" $((first_run + runs - 1))); do
     import -window root "$PACING_SCREENSHOT"
     echo "$label $run client-offset $offset"
   fi
-  { "$probe" --window "$window" --period-ms $((period * 1000)) --client-offset "$offset" || echo "probe-status $?"; } |
+  { "$probe" --window "$window" --period-ms $((period * 1000)) --client-offset "$offset" --dpi "$dpi" || echo "probe-status $?"; } |
     sed "s/^/$label $run /"
   status=0
   wait "$pid" || status=$?

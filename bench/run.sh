@@ -93,17 +93,21 @@ for part in "${parts[@]}"; do
       # the tests. Wine draws the window's frame; pacing.sh finds the client area inside it.
       cmake --preset windows >/dev/null
       cmake --build --preset windows --target zapovik zapovik-fixed >/dev/null
-      wine_prefix=$PWD/build/bench/wine-prefix
-      WINEPREFIX=$wine_prefix wineserver -w 2>/dev/null || true
-      cmake/wine-run.sh "$wine_prefix"
+      # Also at 150 % (144 dpi), where the program scales its layout, in a prefix of that scale.
       windows=build/windows/app
-      {
-        PACING_WINDOW_TITLE=Диктант PACING_SCREENSHOT=$results/wine-fixed-8s.png bench/pacing.sh "$tools/pacing-probe" \
-          wine-fixed-8s "$wine_fixed_runs" 8 - cmake/wine-run.sh "$wine_prefix" "$windows/zapovik-fixed.exe"
-        PACING_WINDOW_TITLE=Диктант PACING_SCREENSHOT=$results/wine-slider-2s.png bench/pacing.sh "$tools/pacing-probe" \
-          wine-slider-2s "$wine_slider_runs" 2 - cmake/wine-run.sh "$wine_prefix" "$windows/zapovik.exe"
-      } >"$results/wine-pacing.txt" 2>"$results/wine-stderr.txt"
-      WINEPREFIX=$wine_prefix wineserver -w
+      for dpi in 96 144; do
+        wine_prefix=$PWD/build/bench/wine-prefix-$dpi
+        WINEPREFIX=$wine_prefix wineserver -w 2>/dev/null || true
+        cmake/wine-run.sh --dpi "$dpi" "$wine_prefix"
+        suffix=$([ "$dpi" = 96 ] || echo "-${dpi}dpi")
+        export PACING_WINDOW_TITLE=Диктант PACING_DPI=$dpi
+        PACING_SCREENSHOT=$results/wine-fixed-8s$suffix.png bench/pacing.sh "$tools/pacing-probe" \
+          "wine-fixed-8s$suffix" "$wine_fixed_runs" 8 - cmake/wine-run.sh "$wine_prefix" "$windows/zapovik-fixed.exe"
+        PACING_SCREENSHOT=$results/wine-slider-2s$suffix.png bench/pacing.sh "$tools/pacing-probe" \
+          "wine-slider-2s$suffix" "$wine_slider_runs" 2 - cmake/wine-run.sh "$wine_prefix" "$windows/zapovik.exe"
+        WINEPREFIX=$wine_prefix wineserver -w
+      done >"$results/wine-pacing.txt" 2>"$results/wine-stderr.txt"
+      unset PACING_WINDOW_TITLE PACING_DPI
       echo
       awk -f bench/lib/statistics.awk -f bench/summarize-pacing.awk "$results/wine-pacing.txt" |
         tee "$results/wine-pacing-table.txt"

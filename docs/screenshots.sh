@@ -4,20 +4,24 @@
 # Starts each build on a virtual display, drives it through its screens with the keyboard
 # and writes a PNG of each into docs/screenshots/; then the slider build at 200 % scale,
 # and on Wayland. Needs a built tree (scripts/test.sh).
-#   docs/screenshots.sh            the Linux programs from build/default, and the Windows
-#                                  ones from build/windows under Wine when they are built
-#   docs/screenshots.sh --inner    (used by itself under xvfb-run; --inner-scaled for 200 %)
+#   docs/screenshots.sh [ONLY]     the Linux programs from build/default, and the Windows
+#                                  ones from build/windows under Wine when they are built,
+#                                  there at 100 % and at 150 %; with ONLY, just the sets
+#                                  whose names begin so, e.g. windows-144dpi
+#   docs/screenshots.sh --inner [ONLY]   (used by itself under xvfb-run; --inner-scaled for 200 %)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 case "${1:-}" in
   --inner | --inner-scaled) ;;
   *)
-    xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --inner
+    xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --inner "$@"
     # At twice the scale the stored place and size need a screen twice as large; the
     # server keeps the Xft.dpi resource between clients.
-    exec xvfb-run -a -s "-screen 0 2560x2048x24 -noreset" "$0" --inner-scaled
+    exec xvfb-run -a -s "-screen 0 2560x2048x24 -noreset" "$0" --inner-scaled "$@"
     ;;
 esac
+only=${2:-}
+wanted() { [[ $1 == "$only"* ]]; }
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 out=docs/screenshots
 
@@ -33,13 +37,14 @@ shoot() {
 dictation() {
   local build=$1 period=$2
   shift 2
+  wanted "$build" || return 0
   "$@" &
   local pid=$!
   window=$(xdotool search --sync --onlyvisible --name '^Диктант$' | head -n 1)
   xdotool windowfocus --sync "$window"
   sleep 1
   shoot "$build-1-start"
-  if [ "${build#windows-}" = zapovik ]; then
+  if [ "${build#windows-}" = zapovik ] || [ "$build" = windows-144dpi-zapovik ]; then
     xdotool key --delay 100 Tab End
     sleep 0.5
     shoot "$build-2-slider-at-20"
@@ -70,12 +75,20 @@ fi
 dictation zapovik 2 build/default/app/zapovik
 dictation zapovik-fixed 8 build/default/app/zapovik-fixed
 # As a Wayland client, on the desktop of a headless Weston.
-tests/desktop/wayland.sh --program build/default/app/zapovik "$out/wayland-zapovik-start.png" >/dev/null
+if wanted wayland-zapovik; then
+  tests/desktop/wayland.sh --program build/default/app/zapovik "$out/wayland-zapovik-start.png" >/dev/null
+fi
 if [ -f build/windows/app/zapovik.exe ]; then
   # Wine's desktop follows the display of the first program of its server.
   WINEPREFIX=$PWD/build/windows/wine-prefix wineserver -w
   dictation windows-zapovik 2 cmake/wine-run.sh build/windows/wine-prefix build/windows/app/zapovik.exe
   dictation windows-zapovik-fixed 8 cmake/wine-run.sh build/windows/wine-prefix build/windows/app/zapovik-fixed.exe
   WINEPREFIX=$PWD/build/windows/wine-prefix wineserver -w
+  # At 150 %, in the tests' prefix of that scale.
+  scaled=build/windows/wine-prefix-144
+  cmake/wine-run.sh --dpi 144 "$scaled"
+  dictation windows-144dpi-zapovik 2 cmake/wine-run.sh "$scaled" build/windows/app/zapovik.exe
+  dictation windows-144dpi-zapovik-fixed 8 cmake/wine-run.sh "$scaled" build/windows/app/zapovik-fixed.exe
+  WINEPREFIX=$PWD/$scaled wineserver -w
 fi
 echo "wrote $(ls "$out" | wc -l) screenshots to $out"

@@ -3,10 +3,11 @@
 // Presses Start on a dictation window that has the keyboard focus and times, from outside
 // the process, when each step becomes visible on the screen.
 //
-//   pacing-probe --window ID --period-ms T [--client-offset X,Y]
+//   pacing-probe --window ID --period-ms T [--client-offset X,Y] [--dpi D]
 //
 // The window's client area is taken to start at its top left corner, or X,Y inside it for
-// a window that draws its own frame (Wine's, without a window manager).
+// a window that draws its own frame (Wine's, without a window manager). With --dpi, the
+// window shows its stored 96-dpi layout scaled to D dots per inch, as the Windows build does.
 // Prints "key-round-trip-ms", "poll-gap-ms MEDIAN MAX" (time between looks),
 // "look-ms MEDIAN MAX" (how long one look's screen reads take: the uncertainty of each
 // time seen), "step K ERROR_MS EARLIEST_MS" for K = 0..7 (the error against K x T from
@@ -47,7 +48,15 @@ struct Options {
   double periodMilliseconds = 0;
   int clientX = 0;
   int clientY = 0;
+  int dpi = 96;
 };
+
+// A stored length at the window's dots per inch, rounded as Windows' MulDiv rounds.
+int scaled(int length, int dpi) { return (length * dpi + 48) / 96; }
+
+ScreenRect scaled(const ScreenRect& rect, int dpi) {
+  return {scaled(rect.x, dpi), scaled(rect.y, dpi), scaled(rect.width, dpi), scaled(rect.height, dpi)};
+}
 
 Options parseOptions(int argc, char** argv) {
   Options options;
@@ -64,12 +73,14 @@ Options parseOptions(int argc, char** argv) {
         throw std::invalid_argument("--client-offset takes X,Y");
       }
       options.clientY = std::stoi(argv[i + 1] + comma + 1);
+    } else if (name == "--dpi") {
+      options.dpi = std::stoi(argv[i + 1]);
     } else {
       throw std::invalid_argument("unknown option " + std::string(name));
     }
   }
   if (options.window == None || options.periodMilliseconds <= 0) {
-    throw std::invalid_argument("usage: pacing-probe --window ID --period-ms T [--client-offset X,Y]");
+    throw std::invalid_argument("usage: pacing-probe --window ID --period-ms T [--client-offset X,Y] [--dpi D]");
   }
   return options;
 }
@@ -124,8 +135,9 @@ int run(const Options& options) {
   const ScreenRect client{frame->x + options.clientX, frame->y + options.clientY, frame->width - options.clientX,
                           frame->height - options.clientY};
   XSelectInput(connection.display(), options.window, StructureNotifyMask);
-  std::vector<WatchedArea> areas{{connection, Sight::instruction, offset(instructionInClient, client)},
-                                 {connection, Sight::word, offset(wordInClient, client)}};
+  std::vector<WatchedArea> areas{
+      {connection, Sight::instruction, offset(scaled(instructionInClient, options.dpi), client)},
+      {connection, Sight::word, offset(scaled(wordInClient, options.dpi), client)}};
 
   const KeyPressTimes key = pressAndRelease(connection, XK_space);
   const auto giveUp = key.sent + std::chrono::duration<double, std::milli>(options.periodMilliseconds * (lastStep + 2));
