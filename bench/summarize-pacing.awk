@@ -25,7 +25,7 @@ function gather(table, key, n, values,    i) {
   return n
 }
 
-function cell(text) { printf "%24s", text }
+function cell(text) { printf "%26s", text }
 
 function stepCell(label, k,    key, values, n) {
   key = label SUBSEP k
@@ -46,6 +46,26 @@ function growthCell(label,    run, n, values) {
   split("", values)
   for (run = 1; run <= runs[label]; run++) {
     if ((label, run, 1) in runStep && (label, run, 5) in runStep) values[++n] = runStep[label, run, 5] - runStep[label, run, 1]
+  }
+  if (n == 0) return "not seen"
+  return sprintf("%.1f / %.1f", median(values, n), worst(values, n))
+}
+
+# Per run, the worst (farthest from zero) error of the steps after Start, words to window
+# gone: the median over the runs and the worst of them.
+function worstOfRunCell(label,    run, k, n, values, step, count, worstSoFar) {
+  n = 0
+  split("", values)
+  for (run = 1; run <= runs[label]; run++) {
+    count = 0
+    for (k = 1; k <= 7; k++) {
+      if ((label, run, k) in runStep) {
+        step = runStep[label, run, k]
+        if (count == 0 || abs(step) > abs(worstSoFar)) worstSoFar = step
+        count++
+      }
+    }
+    if (count > 0) values[++n] = worstSoFar
   }
   if (n == 0) return "not seen"
   return sprintf("%.1f / %.1f", median(values, n), worst(values, n))
@@ -75,6 +95,9 @@ END {
     for (i = 1; i <= labels; i++) cell(stepCell(order[i], k))
     print ""
   }
+  printf "%-18s", "worst of a run"
+  for (i = 1; i <= labels; i++) cell(worstOfRunCell(order[i]))
+  print ""
   printf "%-18s", "word 5 - word 1"
   for (i = 1; i <= labels; i++) cell(growthCell(order[i]))
   print ""
