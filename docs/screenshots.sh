@@ -8,13 +8,19 @@
 #                                  ones from build/windows under Wine when they are built,
 #                                  there at 100 % and at 150 %; with ONLY, just the sets
 #                                  whose names begin so, e.g. windows-144dpi
-#   docs/screenshots.sh --inner [ONLY]   (used by itself under xvfb-run; --inner-scaled for 200 %)
+#   docs/screenshots.sh --inner [ONLY]   (used by itself under xvfb-run; --inner-scaled for
+#                                        200 %, --inner-windows-144dpi for Windows at 150 %)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 case "${1:-}" in
-  --inner | --inner-scaled) ;;
+  --inner | --inner-scaled | --inner-windows-144dpi) ;;
   *)
     xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --inner "$@"
+    # At 150 % the window is 1.5 times as large, and so is its place: on the screen of a
+    # laptop at 150 %, 1920 × 1080.
+    if [ -f build/windows/app/zapovik.exe ]; then
+      xvfb-run -a -s "-screen 0 1920x1080x24" "$0" --inner-windows-144dpi "$@"
+    fi
     # At twice the scale the stored place and size need a screen twice as large; the
     # server keeps the Xft.dpi resource between clients.
     exec xvfb-run -a -s "-screen 0 2560x2048x24 -noreset" "$0" --inner-scaled "$@"
@@ -65,6 +71,18 @@ dictation() {
   wait "$pid"
 }
 
+if [ "$1" = --inner-windows-144dpi ]; then
+  # In the tests' prefix of that scale; Wine's desktop follows the display of the first
+  # program of its server.
+  scaled=build/windows/wine-prefix-144
+  cmake/wine-run.sh --dpi 144 "$scaled"
+  WINEPREFIX=$PWD/$scaled wineserver -w
+  dictation windows-144dpi-zapovik 2 cmake/wine-run.sh "$scaled" build/windows/app/zapovik.exe
+  dictation windows-144dpi-zapovik-fixed 8 cmake/wine-run.sh "$scaled" build/windows/app/zapovik-fixed.exe
+  WINEPREFIX=$PWD/$scaled wineserver -w
+  exit
+fi
+
 if [ "$1" = --inner-scaled ]; then
   # At 200 % display scale, set as desktops set it: the Xft.dpi resource at twice 96.
   xrdb -load - <<<"Xft.dpi: 192"
@@ -84,11 +102,5 @@ if [ -f build/windows/app/zapovik.exe ]; then
   dictation windows-zapovik 2 cmake/wine-run.sh build/windows/wine-prefix build/windows/app/zapovik.exe
   dictation windows-zapovik-fixed 8 cmake/wine-run.sh build/windows/wine-prefix build/windows/app/zapovik-fixed.exe
   WINEPREFIX=$PWD/build/windows/wine-prefix wineserver -w
-  # At 150 %, in the tests' prefix of that scale.
-  scaled=build/windows/wine-prefix-144
-  cmake/wine-run.sh --dpi 144 "$scaled"
-  dictation windows-144dpi-zapovik 2 cmake/wine-run.sh "$scaled" build/windows/app/zapovik.exe
-  dictation windows-144dpi-zapovik-fixed 8 cmake/wine-run.sh "$scaled" build/windows/app/zapovik-fixed.exe
-  WINEPREFIX=$PWD/$scaled wineserver -w
 fi
 echo "wrote $(ls "$out" | wc -l) screenshots to $out"
