@@ -15,7 +15,14 @@ start_xvfb
 # how the scale is set | scale
 cases=("QT_SCALE_FACTOR=1.25|1.25" "QT_SCALE_FACTOR=1.5|1.5" "QT_SCALE_FACTOR=2|2"
   "Xft.dpi: 120|1.25" "Xft.dpi: 144|1.5" "Xft.dpi: 192|2")
-failures=0
+# fixed_at SIZE: whether the window and its size hints are SIZE ("WIDTHxHEIGHT").
+fixed_at() {
+  local size hints
+  size=$(xwininfo -id "$window" | awk -F: '/^ *Width/ { w = $2 + 0 } /^ *Height/ { h = $2 + 0 } END { print w "x" h }')
+  hints=$(xprop -id "$window" WM_NORMAL_HINTS)
+  echo "     the window is $size"
+  [ "$size" = "$1" ] && grep -q "minimum size: ${1/x/ by }" <<<"$hints" && grep -q "maximum size: ${1/x/ by }" <<<"$hints"
+}
 for entry in "${cases[@]}"; do
   setting=${entry%|*} scale=${entry#*|}
   if [[ $setting == Xft.dpi* ]]; then
@@ -27,16 +34,9 @@ for entry in "${cases[@]}"; do
   fi
   width=$(printf '%.0f' "$(echo "500 * $scale" | bc)")
   height=$(printf '%.0f' "$(echo "148 * $scale" | bc)")
-  window=$(timeout 20 xdotool search --sync --onlyvisible --name "^Диктант$" | head -n 1) || fail "no window [$setting] on $DISPLAY: $(cat "$session_dir/xvfb.log")"
-  size=$(xwininfo -id "$window" | awk -F: '/^ *Width/ { w = $2 + 0 } /^ *Height/ { h = $2 + 0 } END { print w "x" h }')
-  hints=$(xprop -id "$window" WM_NORMAL_HINTS)
-  if [ "$size" = "${width}x$height" ] && grep -q "minimum size: $width by $height" <<<"$hints" &&
-    grep -q "maximum size: $width by $height" <<<"$hints"; then
-    echo "ok   [$setting] the window is ${size}, fixed"
-  else
-    echo "FAIL [$setting] the window is $size, expected ${width}x$height, fixed; $hints" >&2
-    failures=$((failures + 1))
-  fi
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name "^Диктант$" | head -n 1) ||
+    fail "no window [$setting] on $DISPLAY: $(cat "$session_dir/xvfb.log")"
+  check "[$setting] the window is ${width}x$height, fixed" fixed_at "${width}x$height"
   kill "$program_pid"
   wait "$program_pid" 2>/dev/null || true
 done

@@ -21,6 +21,14 @@ unset WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_SESSION_TYPE
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# check WHAT COMMAND...: runs one check of many, says ok or FAIL, and counts the failures.
+failures=0
+check() {
+  local what=$1
+  shift
+  if "$@"; then echo "ok   $what"; else echo "FAIL $what" >&2; failures=$((failures + 1)); fi
+}
+
 # wait_for SECONDS COMMAND...: retries the command every 50 ms until it succeeds.
 wait_for() {
   local deadline

@@ -23,12 +23,6 @@ fi
 program=$1 shot=${2:-}
 # --debug lets weston-screenshooter read the output back.
 start_weston --debug --width=1024 --height=640
-failures=0
-check() {
-  local what=$1
-  shift
-  if "$@"; then echo "ok   $what"; else echo "FAIL $what" >&2; failures=$((failures + 1)); fi
-}
 
 # What a Wayland session sets; no X display to fall back on.
 unset DISPLAY

@@ -20,12 +20,6 @@ window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$program_pid" | h
 framed() { xprop -id "$window" _NET_FRAME_EXTENTS | grep -q =; }
 wait_for 10 framed || fail "openbox did not frame the window"
 
-failures=0
-check() {
-  local what=$1
-  shift
-  if "$@"; then echo "ok   $what"; else echo "FAIL $what" >&2; failures=$((failures + 1)); fi
-}
 # geometry: the client area's place on the screen and its size, "X Y WIDTH HEIGHT".
 geometry() {
   xwininfo -id "$window" | awk -F: '/Absolute upper-left X/ { x = $2 } /Absolute upper-left Y/ { y = $2 }
