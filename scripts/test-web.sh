@@ -4,8 +4,8 @@
 
 # Builds the web pages with Emscripten and runs their tests in headless Chromium (the
 # stored window, whole dictations, the slider, closing at any step, the start-up errors),
-# the headless suites built to WebAssembly in Node.js,
-# and clang-tidy's bugprone checks on the web backend, with Emscripten's own flags.
+# the headless suites built to WebAssembly in Node.js, and clang-tidy's bugprone checks
+# on the web backend with Emscripten's own flags.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake --preset web
