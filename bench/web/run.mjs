@@ -179,9 +179,13 @@ async function dictation(file, seconds) {
   const steps = expected.map((matches) => after.find((change) => change.screen !== 'gone' && matches(JSON.parse(change.screen))));
   steps.push(after.find((change) => change.screen === 'gone'));
   const problems = steps.length !== 8 || steps.some((step) => !step) || after.length !== 8 ? [JSON.stringify(after)] : [];
+  // Start ran when the instruction changed the page: its timer counts from there, the
+  // click's delivery to the page comes before.
+  const ran = steps[0]?.changed;
   return {
     painted: steps.map((step, k) => step && step.painted - started - k * seconds * 1000),
     changed: steps.map((step, k) => step && step.changed - started - k * seconds * 1000),
+    fromStart: steps.map((step, k) => step && ran !== undefined ? step.painted - ran - k * seconds * 1000 : undefined),
     problems,
   };
 }
@@ -195,20 +199,24 @@ for (const [program, seconds, runs] of plans) {
     }
   }
   results.pacing[`${program}-${seconds}s`] = runsOf;
-  console.log(`\n## Pacing, T = ${seconds} s, ${runs} runs each: painted − k × T after the click (ms, median / worst)\n`);
-  console.log(`| k | shows | ${program} painted | ${program} page changed | reference painted | reference changed |\n|---|---|---|---|---|---|`);
+  console.log(`\n## Pacing, T = ${seconds} s, ${runs} runs each: the step's frame (painted) and its change of the page, − k × T after the click; and painted − k × T after Start ran (ms, median / worst)\n`);
+  console.log(`| k | shows | ${program} painted | changed | painted after Start ran | reference painted | changed | painted after Start ran |\n|---|---|---|---|---|---|---|---|`);
   const shows = ['instruction', ...wordPrompts.map((_, i) => `word ${i + 1}`), 'end message', 'window gone'];
   const cell = (name, key, k) => {
     const values = runsOf[name].map((run) => run[key][k]).filter((value) => value !== undefined);
     return `${fixed1(median(values))} / ${fixed1(worst(values))}`;
   };
   for (let k = 0; k < 8; ++k) {
-    console.log(`| ${k} | ${shows[k]} | ${cell(program, 'painted', k)} | ${cell(program, 'changed', k)} | ${cell('reference', 'painted', k)} | ${cell('reference', 'changed', k)} |`);
+    console.log(`| ${k} | ${shows[k]} | ${cell(program, 'painted', k)} | ${cell(program, 'changed', k)} | ${cell(program, 'fromStart', k)} |` +
+      ` ${cell('reference', 'painted', k)} | ${cell('reference', 'changed', k)} | ${cell('reference', 'fromStart', k)} |`);
   }
-  const all = (name) => runsOf[name].flatMap((run) => run.painted.slice(1)).filter((value) => value !== undefined);
-  console.log(`\nsteps 1 to 7 painted, all runs: ${program} median ${fixed1(median(all(program)))}, worst ${fixed1(worst(all(program)))};` +
-    ` reference median ${fixed1(median(all('reference')))}, worst ${fixed1(worst(all('reference')))};` +
-    ` ratio of medians ${(median(all(program)) / median(all('reference'))).toFixed(2)}`);
+  for (const key of ['painted', 'fromStart']) {
+    const all = (name) => runsOf[name].flatMap((run) => run[key].slice(1)).filter((value) => value !== undefined);
+    console.log(`\nsteps 1 to 7, ${key === 'painted' ? 'painted after the click' : 'painted after Start ran'}, all runs:` +
+      ` ${program} median ${fixed1(median(all(program)))}, worst ${fixed1(worst(all(program)))};` +
+      ` reference median ${fixed1(median(all('reference')))}, worst ${fixed1(worst(all('reference')))};` +
+      ` ratio of medians ${(median(all(program)) / median(all('reference'))).toFixed(2)}`);
+  }
   for (const [name, list] of Object.entries(runsOf)) {
     for (const problem of list.flatMap((run) => run.problems)) {
       console.log(`problem in ${name}: ${problem}`);

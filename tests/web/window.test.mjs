@@ -6,7 +6,7 @@
 // keyboard's and screen readers' view of it.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
-import { endMessage, instruction, launchBrowser, openPage, servePages, wordPrompts } from './support.mjs';
+import { endMessage, instruction, launchBrowser, openPage, pendingTimers, servePages, wordPrompts } from './support.mjs';
 
 let server;
 let browser;
@@ -132,6 +132,7 @@ for (const build of builds) {
       if (layout.controls.Label4) {
         assert.equal(layout.controls.Label4.text, '2');
       }
+      assert.equal(await pendingTimers(page), 0, 'no timer runs before Start');
       assert.deepEqual(page.problems, []);
       await page.context().close();
     });
