@@ -31,12 +31,11 @@ async function runUntil(page, seconds) {
   }
 }
 
-// Each close but the one on a tick comes half a period away from the steps around it.
 const moments = [
   { what: 'before Start', seconds: null },
   { what: 'right after Start', seconds: 0.1 },
   { what: 'between two words', seconds: 3 },
-  { what: 'on a tick', seconds: 4, onTick: true },
+  { what: 'on a tick', seconds: 4 },
   { what: 'on the end message', seconds: 13 },
 ];
 
@@ -57,13 +56,13 @@ describe('closing the window with its close box', { concurrency: true }, () => {
     ...moments.map((moment) => ({ ...moment, page: 'app/zapovik.html', period: 2 })),
     { what: 'the fixed build after its first word at 8 s', seconds: 12, page: 'app/zapovik-fixed.html', period: 8 },
   ];
-  for (const { what, seconds, onTick, page: name, period } of cases) {
+  for (const { what, seconds, page: name, period } of cases) {
     test(`${name}: ${what}`, async () => {
       const page = await openPage(browser, server, name);
       await runUntil(page, seconds);
       await page.getByRole('button', { name: 'Закрити' }).click();
       assert.equal(await exitStatus(page), 0);
-      const { closeClicked, exited } = await page.evaluate(() => window.zapovikProbe.moments);
+      const { closeClicked, exited, started } = await page.evaluate(() => window.zapovikProbe.moments);
       // At once, to the learner.
       assert.ok(exited - closeClicked < 1000, `ended ${exited - closeClicked} ms after the click`);
 
@@ -74,10 +73,12 @@ describe('closing the window with its close box', { concurrency: true }, () => {
       if (seconds === null) {
         assert.equal(start, undefined, 'no Start');
       } else {
-        // The close is the last change; on a tick, the step may have come just before it.
-        const passed = Math.floor(seconds / period);
-        const counts = onTick ? [passed, passed + 1] : [passed + 1];
-        assert.ok(counts.includes(shown.length), `${shown.length - 1} steps before the close, expected ${passed}`);
+        // The steps due before the click on the close box came, and no other: the close is
+        // the last change. A click that lands just after a step is due may come before it.
+        const closedAt = closeClicked - started;
+        const passed = Math.min(Math.floor(closedAt / (period * 1000)), 6);
+        const counts = closedAt - passed * period * 1000 < 250 ? [passed, passed + 1] : [passed + 1];
+        assert.ok(counts.includes(shown.length), `${shown.length - 1} steps before the close at ${closedAt} ms`);
         assert.deepEqual([...shown].sort((a, b) => a - b), shown, 'in order');
       }
       assert.equal(await page.locator('.zapovik-window').count(), 0);
