@@ -60,9 +60,13 @@ const nothingLeft = { windows: 0, controls: 0, nodes: 0, timers: 0, listeners: [
 
 // The two runs go at once, each in its own page.
 describe('dictations', { concurrency: true }, () => {
-test('the slider build at its stored 2 s: a real click on Start, then seven steps at k x 2 s', async () => {
+test('the slider build at its stored 2 s, offline: a real click on Start, then seven steps at k x 2 s', async () => {
   // Nothing of the address changes the dictation.
   const page = await openPage(browser, server, 'app/zapovik.html?period=9&slider=20#T=5');
+  // Once loaded, the page needs nothing more from the network.
+  const requests = [];
+  page.on('request', (request) => requests.push(request.url()));
+  await page.context().setOffline(true);
   await page.getByRole('button', { name: 'РОЗПОЧАТИ' }).click();
 
   const start = page.locator('[data-name=Button1]');
@@ -79,6 +83,7 @@ test('the slider build at its stored 2 s: a real click on Start, then seven step
 
   assert.equal(await exitStatus(page, 20000), 0, 'the program ended by itself, with status 0');
   checkPace(await stepTimes(page), 2);
+  assert.deepEqual(requests, [], 'no request after the page had loaded');
   assert.deepEqual(await leftRunning(page), nothingLeft);
   assert.deepEqual(page.problems, []);
   await page.context().close();

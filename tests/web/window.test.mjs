@@ -196,6 +196,9 @@ for (const build of builds) {
         await page.keyboard.press('Shift+Tab');
         assert.equal(await page.evaluate(() => document.activeElement.dataset.name), 'Button1');
       }
+      await page.keyboard.press('Enter');
+      assert.equal(await page.locator('[data-name=Label1]').isVisible(), true, 'Enter on Start starts');
+      assert.equal(await start.isDisabled(), true);
       assert.deepEqual(page.problems, []);
       await page.context().close();
     });
