@@ -70,7 +70,7 @@ const layoutOf = (page) =>
     }
     return {
       client: [client.width, client.height],
-      place: [parseFloat(frame.style.left), parseFloat(frame.style.top)],
+      place: [frame.getBoundingClientRect().left + scrollX, frame.getBoundingClientRect().top + scrollY],
       title: document.querySelector('.zapovik-caption').textContent,
       controls,
     };
@@ -106,7 +106,7 @@ for (const build of builds) {
       const page = await openPage(browser, server, build.page);
       const layout = await layoutOf(page);
       assert.deepEqual(layout.client, [500, 148], 'the client area');
-      assert.deepEqual(layout.place, [build.window.left, build.window.top], 'the window at its stored place');
+      assert.deepEqual(layout.place, [build.window.left, build.window.top], 'the window at its stored place on the page');
       assert.equal(layout.title, 'Диктант');
       assert.equal(await page.title(), 'Диктант', 'the tab shows the window title');
       assert.deepEqual(Object.keys(layout.controls).sort(), Object.keys(build.controls).sort());
