@@ -93,17 +93,21 @@ for part in "${parts[@]}"; do
       # the tests. Wine draws the window's frame; pacing.sh finds the client area inside it.
       cmake --preset windows >/dev/null
       cmake --build --preset windows --target zapovik zapovik-fixed >/dev/null
-      # Also at 150 % (144 dpi), where the program scales its layout, in a prefix of that scale.
+      # Also at 150 % (144 dpi), where the program scales its layout, in a prefix of that scale
+      # and on a display of its own as large as a laptop's at 150 %, 1920 × 1080, which holds
+      # the window at its scaled place.
       windows=build/windows/app
       for dpi in 96 144; do
         wine_prefix=$PWD/build/bench/wine-prefix-$dpi
         WINEPREFIX=$wine_prefix wineserver -w 2>/dev/null || true
         cmake/wine-run.sh --dpi "$dpi" "$wine_prefix"
         suffix=$([ "$dpi" = 96 ] || echo "-${dpi}dpi")
+        screen=()
+        [ "$dpi" = 96 ] || screen=(xvfb-run -a -s "-screen 0 1920x1080x24 -br -nolisten tcp")
         export PACING_WINDOW_TITLE=Диктант PACING_DPI=$dpi
-        PACING_SCREENSHOT=$results/wine-fixed-8s$suffix.png bench/pacing.sh "$tools/pacing-probe" \
+        PACING_SCREENSHOT=$results/wine-fixed-8s$suffix.png "${screen[@]}" bench/pacing.sh "$tools/pacing-probe" \
           "wine-fixed-8s$suffix" "$wine_fixed_runs" 8 - cmake/wine-run.sh "$wine_prefix" "$windows/zapovik-fixed.exe"
-        PACING_SCREENSHOT=$results/wine-slider-2s$suffix.png bench/pacing.sh "$tools/pacing-probe" \
+        PACING_SCREENSHOT=$results/wine-slider-2s$suffix.png "${screen[@]}" bench/pacing.sh "$tools/pacing-probe" \
           "wine-slider-2s$suffix" "$wine_slider_runs" 2 - cmake/wine-run.sh "$wine_prefix" "$windows/zapovik.exe"
         WINEPREFIX=$wine_prefix wineserver -w
       done >"$results/wine-pacing.txt" 2>"$results/wine-stderr.txt"
