@@ -428,30 +428,34 @@ TEST_F(Win32Window, TheKeyboardMovesBetweenTheControlsAsInADialog) {
   });
 }
 
-TEST_F(Win32Window, AShortTimerTicksOnTimeWithoutDrift) {
+// Each handler takes most of an interval, so a peer that waited a whole interval from each
+// delivery would fall behind by that much at every tick: 300 ms by the tenth, far beyond
+// what a busy machine delays a single tick by.
+TEST_F(Win32Window, ASlowHandlerDoesNotPushTheTicksBack) {
   using Clock = std::chrono::steady_clock;
-  constexpr int interval = 50;
+  constexpr auto interval = std::chrono::milliseconds(50);
+  constexpr auto handlerTime = std::chrono::milliseconds(30);
   constexpr std::size_t count = 10;
   std::vector<Clock::duration> ticks;
   Clock::time_point enabled;
   form->Timer1->setOnTimer([&](TComponent&) {
     ticks.push_back(Clock::now() - enabled);
+    Sleep(static_cast<DWORD>(handlerTime.count()));
     if (ticks.size() == count) {
       form->Timer1->setEnabled(false);
       form->close();
     }
   });
   runUntilClosed([&] {
-    form->Timer1->setInterval(interval);
+    form->Timer1->setInterval(static_cast<int>(interval.count()));
     enabled = Clock::now();
     form->Timer1->setEnabled(true);
   });
   ASSERT_EQ(ticks.size(), count);
   for (std::size_t k = 1; k <= ticks.size(); ++k) {
-    const auto due = std::chrono::milliseconds(interval * static_cast<int>(k));
-    EXPECT_GE(ticks[k - 1], due) << "tick " << k << " came early";
-    EXPECT_LT(ticks[k - 1], due + std::chrono::milliseconds(25)) << "tick " << k << " came late";
+    EXPECT_GE(ticks[k - 1], interval * static_cast<int>(k)) << "tick " << k << " came early";
   }
+  EXPECT_LT(ticks.back(), interval * static_cast<int>(count) + 3 * handlerTime) << "the ticks fell behind their schedule";
 }
 
 TEST_F(Win32Window, ClosingTheWindowEndsTheEventLoopAndTheWindowGoesWithItsForm) {
