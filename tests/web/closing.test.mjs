@@ -4,21 +4,12 @@
 // Closing at any step: the window's close box ends the program at once with no further
 // step, and closing the browser tab leaves no error behind.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import { setTimeout as sleep } from 'node:timers/promises';
-import { endMessage, exitStatus, launchBrowser, openPage, pendingTimers, servePages, stepTimes, wordPrompts }
+import { endMessage, exitStatus, openPage, pendingTimers, servedPagesInABrowser, stepTimes, wordPrompts }
   from './support.mjs';
 
-let server;
-let browser;
-before(async () => {
-  server = await servePages();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const session = servedPagesInABrowser();
 
 // Opens the page, presses Start with the keyboard unless the close comes before it, and
 // waits until the given seconds after Start.
@@ -42,7 +33,7 @@ const moments = [
 describe('closing the tab', { concurrency: true }, () => {
   for (const { what, seconds } of moments) {
     test(what, async () => {
-      const page = await openPage(browser, server, 'app/zapovik.html');
+      const page = await openPage(session.browser, session.server, 'app/zapovik.html');
       await runUntil(page, seconds);
       await page.close({ runBeforeUnload: true });
       assert.deepEqual(page.problems, []);
@@ -58,7 +49,7 @@ describe('closing the window with its close box', { concurrency: true }, () => {
   ];
   for (const { what, seconds, page: name, period } of cases) {
     test(`${name}: ${what}`, async () => {
-      const page = await openPage(browser, server, name);
+      const page = await openPage(session.browser, session.server, name);
       await runUntil(page, seconds);
       await page.getByRole('button', { name: 'Закрити' }).click();
       assert.equal(await exitStatus(page), 0);

@@ -5,19 +5,10 @@
 // one-line error as the desktop programs print, and no window; so does a page that cannot
 // load its program.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { exitStatus, launchBrowser, openPage, servePages } from './support.mjs';
+import { test } from 'node:test';
+import { exitStatus, openPage, servedPagesInABrowser } from './support.mjs';
 
-let server;
-let browser;
-before(async () => {
-  server = await servePages();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const session = servedPagesInABrowser();
 
 const cases = [
   ['zapovik-without-layout', 'zapovik-without-layout: form resource TFORM1 not found'],
@@ -26,7 +17,7 @@ const cases = [
 
 for (const [program, line] of cases) {
   test(program, async () => {
-    const page = await openPage(browser, server, `tests/web/${program}.html`, { waitForWindow: false });
+    const page = await openPage(session.browser, session.server, `tests/web/${program}.html`, { waitForWindow: false });
     assert.equal(await exitStatus(page), 1, 'the program ends with a failure');
     const shown = page.getByRole('alert');
     assert.deepEqual(await shown.allTextContents(), [line]);
@@ -38,15 +29,15 @@ for (const [program, line] of cases) {
 }
 
 test('a page whose .wasm the server does not have', async () => {
-  const context = await browser.newContext();
+  const context = await session.browser.newContext();
   const page = await context.newPage();
   const problems = [];
   page.on('console', (message) => problems.push(message.text()));
   await context.route('**/zapovik.wasm', (route) => route.fulfill({ status: 404, body: 'not found' }));
-  await page.goto(server.url + 'app/zapovik.html');
+  await page.goto(session.server.url + 'app/zapovik.html');
   const shown = page.getByRole('alert');
   await shown.waitFor();
-  const line = `zapovik: cannot load ${server.url}app/zapovik.wasm: 404 Not Found`;
+  const line = `zapovik: cannot load ${session.server.url}app/zapovik.wasm: 404 Not Found`;
   assert.deepEqual(await shown.allTextContents(), [line]);
   assert.equal(await page.locator('.zapovik-window').count(), 0);
   assert.ok(problems.includes(line), problems.join('\n'));

@@ -4,22 +4,13 @@
 // The answer-time slider of the slider build, moved with the keyboard and the mouse: the
 // grey number follows it, within 2 to 20, and the arrows move it by 1, the page keys by 2.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { launchBrowser, openPage, servePages } from './support.mjs';
+import { test } from 'node:test';
+import { openPage, servedPagesInABrowser } from './support.mjs';
 
-let server;
-let browser;
-before(async () => {
-  server = await servePages();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const session = servedPagesInABrowser();
 
 test('keys on the slider set the answer time', async () => {
-  const page = await openPage(browser, server, 'app/zapovik.html');
+  const page = await openPage(session.browser, session.server, 'app/zapovik.html');
   const slider = page.locator('[data-name=TrackBar1]');
   const seconds = page.locator('[data-name=Label4]');
   const presses = [
@@ -36,7 +27,7 @@ test('keys on the slider set the answer time', async () => {
 });
 
 test('the mouse drags the slider, and a click on its label gives it the keyboard', async () => {
-  const page = await openPage(browser, server, 'app/zapovik.html');
+  const page = await openPage(session.browser, session.server, 'app/zapovik.html');
   const slider = page.locator('[data-name=TrackBar1]');
   const seconds = page.locator('[data-name=Label4]');
   const box = await slider.boundingBox();

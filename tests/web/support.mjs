@@ -7,6 +7,7 @@
 // and the program ended, and counts the timeouts the page has pending.
 import assert from 'node:assert/strict';
 import { chromium } from 'playwright-core';
+import { after, before } from 'node:test';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { serve } from '../../scripts/serve-web.mjs';
@@ -93,6 +94,21 @@ function installProbe() {
     }
   }, true);
   window.zapovikProbe = { changes, moments, pendingTimers: () => pending.size };
+}
+
+// A suite's own server and browser, started before its first test and stopped after its
+// last: the object's server and browser are set once the suite runs.
+export function servedPagesInABrowser() {
+  const session = {};
+  before(async () => {
+    session.server = await servePages();
+    session.browser = await launchBrowser();
+  });
+  after(async () => {
+    await session.browser?.close();
+    await session.server?.close();
+  });
+  return session;
 }
 
 // Opens a page of a fresh context and waits for the window; messages of the console and

@@ -5,19 +5,10 @@
 // DOM, its fonts (the shipped ones, really used), every text whole in its box, and the
 // keyboard's and screen readers' view of it.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
-import { endMessage, instruction, launchBrowser, openPage, pendingTimers, servePages, wordPrompts } from './support.mjs';
+import { describe, test } from 'node:test';
+import { endMessage, instruction, openPage, pendingTimers, servedPagesInABrowser, wordPrompts } from './support.mjs';
 
-let server;
-let browser;
-before(async () => {
-  server = await servePages();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const session = servedPagesInABrowser();
 
 const gray = 'rgb(128, 128, 128)';
 const red = 'rgb(255, 0, 0)';
@@ -103,7 +94,7 @@ async function drawnFont(page, name) {
 for (const build of builds) {
   describe(build.page, () => {
     test('the window and every control are at their stored places, in their stored fonts', async () => {
-      const page = await openPage(browser, server, build.page);
+      const page = await openPage(session.browser, session.server, build.page);
       const layout = await layoutOf(page);
       assert.deepEqual(layout.client, [500, 148], 'the client area');
       assert.deepEqual(layout.place, [build.window.left, build.window.top], 'the window at its stored place on the page');
@@ -138,7 +129,7 @@ for (const build of builds) {
     });
 
     test('every text the window can show fits its box', async () => {
-      const page = await openPage(browser, server, build.page);
+      const page = await openPage(session.browser, session.server, build.page);
       const texts = [['Label1', instruction], ['Label1', endMessage], ...wordPrompts.map((word) => ['Label2', word])];
       if (build.controls.Label4) {
         texts.push(['Label3', 'Час на відповідь']);
@@ -182,7 +173,7 @@ for (const build of builds) {
     });
 
     test('Start has the keyboard first, and screen readers find the controls by their names', async () => {
-      const page = await openPage(browser, server, build.page);
+      const page = await openPage(session.browser, session.server, build.page);
       assert.equal(await page.evaluate(() => document.activeElement.dataset.name), 'Button1');
       const start = page.getByRole('button', { name: 'РОЗПОЧАТИ' });
       assert.equal(await start.count(), 1);
