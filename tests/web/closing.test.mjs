@@ -6,8 +6,7 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 import { setTimeout as sleep } from 'node:timers/promises';
-import { endMessage, exitStatus, openPage, pendingTimers, servedPagesInABrowser, stepTimes, wordPrompts }
-  from './support.mjs';
+import { endMessage, exitStatus, pendingTimers, servedPagesInABrowser, stepTimes, wordPrompts } from './support.mjs';
 
 const session = servedPagesInABrowser();
 
@@ -33,7 +32,7 @@ const moments = [
 describe('closing the tab', { concurrency: true }, () => {
   for (const { what, seconds } of moments) {
     test(what, async () => {
-      const page = await openPage(session.browser, session.server, 'app/zapovik.html');
+      const page = await session.open('app/zapovik.html');
       await runUntil(page, seconds);
       await page.close({ runBeforeUnload: true });
       assert.deepEqual(page.problems, []);
@@ -49,7 +48,7 @@ describe('closing the window with its close box', { concurrency: true }, () => {
   ];
   for (const { what, seconds, page: name, period } of cases) {
     test(`${name}: ${what}`, async () => {
-      const page = await openPage(session.browser, session.server, name);
+      const page = await session.open(name);
       await runUntil(page, seconds);
       await page.getByRole('button', { name: 'Закрити' }).click();
       assert.equal(await exitStatus(page), 0);

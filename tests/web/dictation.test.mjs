@@ -6,7 +6,7 @@
 // the program has ended with nothing left running.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
-import { assertOnTime, exitStatus, openPage, pendingTimers, servedPagesInABrowser, stepTimes } from './support.mjs';
+import { assertOnTime, exitStatus, pendingTimers, servedPagesInABrowser, stepTimes } from './support.mjs';
 
 const session = servedPagesInABrowser();
 
@@ -53,7 +53,7 @@ const nothingLeft = { windows: 0, controls: 0, nodes: 0, timers: 0, listeners: [
 describe('dictations', { concurrency: true }, () => {
 test('the slider build at its stored 2 s, offline: a real click on Start, then seven steps at k x 2 s', async () => {
   // Nothing of the address changes the dictation.
-  const page = await openPage(session.browser, session.server, 'app/zapovik.html?period=9&slider=20#T=5');
+  const page = await session.open('app/zapovik.html?period=9&slider=20#T=5');
   // Once loaded, the page needs nothing more from the network.
   const requests = [];
   page.on('request', (request) => requests.push(request.url()));
@@ -81,7 +81,7 @@ test('the slider build at its stored 2 s, offline: a real click on Start, then s
 });
 
 test('the slider set to 5 by keyboard gives a 35-second run at k x 5 s', async () => {
-  const page = await openPage(session.browser, session.server, 'app/zapovik.html');
+  const page = await session.open('app/zapovik.html');
   const label4 = page.locator('[data-name=Label4]');
   await page.keyboard.press('Tab');
   assert.equal(await name(page.locator(':focus')), 'TrackBar1');

@@ -6,7 +6,7 @@
 // load its program.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { exitStatus, openPage, servedPagesInABrowser } from './support.mjs';
+import { exitStatus, servedPagesInABrowser } from './support.mjs';
 
 const session = servedPagesInABrowser();
 
@@ -17,7 +17,7 @@ const cases = [
 
 for (const [program, line] of cases) {
   test(program, async () => {
-    const page = await openPage(session.browser, session.server, `tests/web/${program}.html`, { waitForWindow: false });
+    const page = await session.open(`tests/web/${program}.html`, { waitForWindow: false });
     assert.equal(await exitStatus(page), 1, 'the program ends with a failure');
     const shown = page.getByRole('alert');
     assert.deepEqual(await shown.allTextContents(), [line]);

@@ -5,12 +5,12 @@
 // grey number follows it, within 2 to 20, and the arrows move it by 1, the page keys by 2.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { openPage, servedPagesInABrowser } from './support.mjs';
+import { servedPagesInABrowser } from './support.mjs';
 
 const session = servedPagesInABrowser();
 
 test('keys on the slider set the answer time', async () => {
-  const page = await openPage(session.browser, session.server, 'app/zapovik.html');
+  const page = await session.open('app/zapovik.html');
   const slider = page.locator('[data-name=TrackBar1]');
   const seconds = page.locator('[data-name=Label4]');
   const presses = [
@@ -27,7 +27,7 @@ test('keys on the slider set the answer time', async () => {
 });
 
 test('the mouse drags the slider, and a click on its label gives it the keyboard', async () => {
-  const page = await openPage(session.browser, session.server, 'app/zapovik.html');
+  const page = await session.open('app/zapovik.html');
   const slider = page.locator('[data-name=TrackBar1]');
   const seconds = page.locator('[data-name=Label4]');
   const box = await slider.boundingBox();

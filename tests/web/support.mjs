@@ -97,9 +97,10 @@ function installProbe() {
 }
 
 // A suite's own server and browser, started before its first test and stopped after its
-// last: the object's server and browser are set once the suite runs.
+// last: the object's server and browser are set once the suite runs, and its open() takes
+// openPage's name and options.
 export function servedPagesInABrowser() {
-  const session = {};
+  const session = { open: (name, options) => openPage(session.browser, session.server, name, options) };
   before(async () => {
     session.server = await servePages();
     session.browser = await launchBrowser();

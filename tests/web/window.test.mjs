@@ -6,7 +6,7 @@
 // keyboard's and screen readers' view of it.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
-import { endMessage, instruction, openPage, pendingTimers, servedPagesInABrowser, wordPrompts } from './support.mjs';
+import { endMessage, instruction, pendingTimers, servedPagesInABrowser, wordPrompts } from './support.mjs';
 
 const session = servedPagesInABrowser();
 
@@ -94,7 +94,7 @@ async function drawnFont(page, name) {
 for (const build of builds) {
   describe(build.page, () => {
     test('the window and every control are at their stored places, in their stored fonts', async () => {
-      const page = await openPage(session.browser, session.server, build.page);
+      const page = await session.open(build.page);
       const layout = await layoutOf(page);
       assert.deepEqual(layout.client, [500, 148], 'the client area');
       assert.deepEqual(layout.place, [build.window.left, build.window.top], 'the window at its stored place on the page');
@@ -129,7 +129,7 @@ for (const build of builds) {
     });
 
     test('every text the window can show fits its box', async () => {
-      const page = await openPage(session.browser, session.server, build.page);
+      const page = await session.open(build.page);
       const texts = [['Label1', instruction], ['Label1', endMessage], ...wordPrompts.map((word) => ['Label2', word])];
       if (build.controls.Label4) {
         texts.push(['Label3', 'Час на відповідь']);
@@ -173,7 +173,7 @@ for (const build of builds) {
     });
 
     test('Start has the keyboard first, and screen readers find the controls by their names', async () => {
-      const page = await openPage(session.browser, session.server, build.page);
+      const page = await session.open(build.page);
       assert.equal(await page.evaluate(() => document.activeElement.dataset.name), 'Button1');
       const start = page.getByRole('button', { name: 'РОЗПОЧАТИ' });
       assert.equal(await start.count(), 1);

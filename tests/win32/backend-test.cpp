@@ -428,8 +428,8 @@ TEST_F(Win32Window, TheKeyboardMovesBetweenTheControlsAsInADialog) {
   });
 }
 
-// Each handler takes most of an interval, so a peer that waited a whole interval from each
-// delivery would fall behind by that much at every tick: 300 ms by the tenth, far beyond
+// Each handler takes 30 of the 50 ms, so a peer that waited a whole interval from each
+// delivery would fall 30 ms further behind at every tick: 300 ms by the tenth, far beyond
 // what a busy machine delays a single tick by.
 TEST_F(Win32Window, ASlowHandlerDoesNotPushTheTicksBack) {
   using Clock = std::chrono::steady_clock;
