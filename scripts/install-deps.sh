@@ -5,13 +5,13 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config git
+  build-essential cmake ninja-build pkg-config git ca-certificates
   qt6-base-dev libgl-dev libxcb1-dev qt6-wayland
   googletest libgtest-dev
   fonts-liberation fonts-liberation2 fonts-dejavu-core
   xvfb xauth x11-utils xdotool imagemagick bc libx11-dev
   g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine wine64 icoutils fonts-wine wixl msitools faketime
-  clang-14 libclang-rt-14-dev libfuzzer-14-dev valgrind
+  clang-14 libclang-rt-14-dev libfuzzer-14-dev clang-tidy-14 clang-tidy valgrind
   desktop-file-utils appstream dpkg-dev file unzip
   libxtst-dev
   linux-perf
@@ -34,6 +34,7 @@ fi
 
 # The page tests' runner, from the npm registry as its lock file pins it, without running
 # any install script of a package; the tests drive Debian's chromium, so no browser is fetched.
+# Its version is one that still runs on Debian 12's Node.js 18.
 if ! command -v npm >/dev/null; then
   DEBIAN_FRONTEND=noninteractive sudo_if_needed apt-get install -y -qq --no-install-recommends npm
 fi

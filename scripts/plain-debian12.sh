@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zapovik contributors
+# SPDX-License-Identifier: MIT
+# plain-debian12.sh [COMMAND...]: runs COMMAND (by default `bash scripts/test.sh`) in a fresh
+# clone of this checkout's HEAD inside a plain Debian 12, as `debootstrap --variant=minbase`
+# makes it, so that a step missing from scripts/install-deps.sh fails here and not for a new
+# user. Needs root. Each run unpacks a pristine copy of that system, made once and kept in
+# /var/tmp/zapovik-plain-debian12.tar (remove it to make it again). The .deb files that apt
+# downloads are kept on the host in /var/cache/zapovik-plain-debian12/archives, so a later
+# run does not download them again; apt still installs each one. The package sources and the
+# trust store are this machine's, so the chroot reaches what the machine reaches.
+set -euo pipefail
+[ "$(id -u)" -eq 0 ] || { echo "plain-debian12.sh: run it as root" >&2; exit 1; }
+repo=$(git -C "$(dirname "$0")" rev-parse --show-toplevel)
+commit=$(git -C "$repo" rev-parse HEAD)
+pristine=/var/tmp/zapovik-plain-debian12.tar
+archives=/var/cache/zapovik-plain-debian12/archives
+root=$(mktemp -d /var/tmp/zapovik-plain-debian12.XXXXXX)
+chmod 755 "$root"  # apt in the chroot downloads as its own user
+mounted=()
+cleanup() {
+  # Whatever still runs inside (a display server, a browser) would keep the mounts busy.
+  local proc
+  for proc in /proc/[0-9]*; do
+    [ "$(readlink "$proc/root" 2>/dev/null)" = "$root" ] && kill -KILL "${proc#/proc/}" 2>/dev/null
+  done
+  for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do umount -l "${mounted[$i]}" 2>/dev/null || true; done
+  rm -rf --one-file-system "$root"
+}
+trap cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+if [ ! -f "$pristine" ]; then
+  command -v debootstrap >/dev/null ||
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends debootstrap >/dev/null
+  mirror=$(sed -n 's/^URIs: *//p' /etc/apt/sources.list.d/debian.sources 2>/dev/null | head -1)
+  [ -n "$mirror" ] || mirror=$(awk '$1 == "deb" { print $2; exit }' /etc/apt/sources.list)
+  echo "plain-debian12.sh: making a minimal Debian 12 from $mirror (once)" >&2
+  debootstrap --variant=minbase bookworm "$root" "$mirror" >/dev/null
+  tar -C "$root" -cf "$pristine.part" . && mv "$pristine.part" "$pristine"
+else
+  tar -C "$root" -xf "$pristine"
+fi
+
+rm -f "$root/etc/apt/sources.list"
+cp /etc/apt/sources.list.d/*.sources "$root/etc/apt/sources.list.d/" 2>/dev/null ||
+  cp /etc/apt/sources.list "$root/etc/apt/"
+mkdir -p "$root/usr/local/share/ca-certificates"
+cp /usr/local/share/ca-certificates/*.crt "$root/usr/local/share/ca-certificates/" 2>/dev/null || true
+cp /etc/resolv.conf "$root/etc/resolv.conf"
+[ -s "$root/etc/hosts" ] || cp /etc/hosts "$root/etc/hosts"
+chmod 1777 "$root/tmp"
+for m in proc sys dev dev/pts dev/shm; do
+  mount --bind "/$m" "$root/$m"; mounted+=("$root/$m")
+done
+mkdir -p "$archives/partial"
+mount --bind "$archives" "$root/var/cache/apt/archives"; mounted+=("$root/var/cache/apt/archives")
+
+git clone -q --no-checkout "$repo" "$root/root/zapovik"
+git -C "$root/root/zapovik" checkout -q --detach "$commit"
+[ $# -gt 0 ] || set -- bash scripts/test.sh
+# NODE_EXTRA_CA_CERTS: npm in the chroot trusts the same certificates as git and apt.
+chroot "$root" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+  HOME=/root LANG=C.UTF-8 CI=true NODE_EXTRA_CA_CERTS=/etc/ssl/certs/ca-certificates.crt \
+  /bin/bash -c 'cd /root/zapovik && exec "$@"' plain-debian12 "$@"
