@@ -5,12 +5,25 @@
 # installed manual pages, runs the installed fixed build until its window is closed, and
 # removes the package again.
 #   deb-installs-and-runs.sh BUILD_DIR CLOSE_TOOL RUN_DICTATION
+# Installing needs root, so as any other user it skips (exit 77). It removes only the package
+# it installed itself: with a zapovik already installed it skips too, and leaves that one as
+# it is.
 set -euo pipefail
 build=$1
 close_tool=$2
 run_dictation=$3
+[ "$(id -u)" -eq 0 ] || { echo "SKIP: installing the .deb needs root" >&2; exit 77; }
+if dpkg-query -W -f='${Status}' zapovik 2>/dev/null | grep -q 'ok installed'; then
+  echo "SKIP: a zapovik is installed already; this test would replace it" >&2
+  exit 77
+fi
 out=$(mktemp -d)
-trap 'rm -rf "$out"; dpkg -r zapovik >/dev/null 2>&1 || true' EXIT
+installed=no
+cleanup() {
+  rm -rf "$out"
+  if [ "$installed" = yes ]; then dpkg -r zapovik >/dev/null 2>&1 || true; fi
+}
+trap cleanup EXIT
 
 cpack --config "$build/CPackConfig.cmake" -B "$out" >/dev/null
 deb=$(ls "$out"/zapovik_*.deb)
@@ -29,6 +42,7 @@ done
 dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || { echo "FAIL: no dependency on Qt" >&2; exit 1; }
 dpkg-deb -f "$deb" Recommends | grep -qw qt6-wayland || { echo "FAIL: qt6-wayland is not recommended" >&2; exit 1; }
 
+installed=yes  # from here on, even a half-done install is this test's to remove
 DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" >/dev/null
 desktop-file-validate /usr/share/applications/org.zapovik.Zapovik.desktop /usr/share/applications/org.zapovik.ZapovikFixed.desktop
 appstreamcli validate --no-net /usr/share/metainfo/org.zapovik.Zapovik.metainfo.xml >/dev/null
