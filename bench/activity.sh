@@ -17,6 +17,7 @@ rounds=$1 idle_seconds=$2
 read -r -a dictation_lengths <<<"$3"
 shift 3
 source "$(dirname "$0")/lib/thread-counters.sh"
+source "$(dirname "$0")/lib/wait-for-exit.sh"
 
 # measure LABEL ROUND PHASE SECONDS PID [KEY]: the threads' activity over SECONDS from now,
 # pressing KEY on the focused window first when given.
@@ -37,7 +38,7 @@ for round in $(seq "$rounds"); do
     pid=$!
     trap 'kill "$pid" 2>/dev/null || true' EXIT
     window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$pid" | head -n 1)
-    xdotool windowfocus --sync "$window"
+    timeout 10 xdotool windowfocus --sync "$window"
     # As in pacing.sh: the first paint and the focus reaching the Start button.
     sleep 0.5
     measure "$label" "$round" idle "$idle_seconds" "$pid"
@@ -49,7 +50,7 @@ for round in $(seq "$rounds"); do
       wait "$pid" 2>/dev/null || true
     else
       measure "$label" "$round" dictation "$(awk -v t="$period" 'BEGIN { print 7 * t - 0.3 }')" "$pid" space
-      wait "$pid"
+      wait_for_exit "$pid" 10
     fi
     trap - EXIT
     sleep 0.2

@@ -14,6 +14,7 @@
 # Start, to check where the client area is. PACING_FIRST_RUN (1) numbers the first run, for
 # runs of one label interleaved with others.
 set -euo pipefail
+source "$(dirname "$0")/lib/wait-for-exit.sh"
 probe=$1 label=$2 runs=$3 period=$4 slider_to=$5
 shift 5
 title=${PACING_WINDOW_TITLE:-}
@@ -31,11 +32,11 @@ for run in $(seq "$first_run" $((first_run + runs - 1))); do
     eval "$(xdotool getwindowgeometry --shell "$window")"
     border=$(((WIDTH - client_width) / 2))
     offset=$border,$((HEIGHT - client_height - border))
-    xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+    timeout 10 xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
   else
     window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$pid" | head -n 1)
     offset=0,0
-    xdotool windowfocus --sync "$window"
+    timeout 10 xdotool windowfocus --sync "$window"
   fi
   # Lets the window settle: the first paint and the focus reaching the Start button.
   sleep 0.5
@@ -53,7 +54,8 @@ for run in $(seq "$first_run" $((first_run + runs - 1))); do
   { "$probe" --window "$window" --period-ms $((period * 1000)) --client-offset "$offset" --dpi "$dpi" || echo "probe-status $?"; } |
     sed "s/^/$label $run /"
   status=0
-  wait "$pid" || status=$?
+  # The probe ends with the program's last step; the program closes itself right after.
+  wait_for_exit "$pid" $((7 * period + 15)) || status=$?
   trap - EXIT
   echo "$label $run exit-status $status"
 done

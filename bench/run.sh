@@ -132,6 +132,7 @@ for part in "${parts[@]}"; do
               burners=()
               if [ "$load" = loaded ]; then
                 for _ in 1 2; do "$tools/cpu-load" 40 & burners+=($!); done
+                trap 'kill "${burners[@]}" 2>/dev/null; stop_virtual_display' EXIT
               fi
               PACING_FIRST_RUN=$round bench/pacing.sh "$tools/pacing-probe" "$contender-$load" 1 2 - "${command[@]}"
               for pid in "${burners[@]}"; do
@@ -143,6 +144,7 @@ for part in "${parts[@]}"; do
                 kill "$pid"
                 wait "$pid" 2>/dev/null || true
               done
+              trap stop_virtual_display EXIT
             done
           done
         done

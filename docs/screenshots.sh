@@ -28,7 +28,18 @@ case "${1:-}" in
 esac
 only=${2:-}
 wanted() { [[ $1 == "$only"* ]]; }
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+source bench/lib/wait-for-exit.sh
+runtime=""
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  runtime=$(mktemp -d)
+  export XDG_RUNTIME_DIR=$runtime
+fi
+pid=""
+cleanup() {
+  [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
+  [ -z "$runtime" ] || rm -rf "$runtime"
+}
+trap cleanup EXIT
 out=docs/screenshots
 
 # shoot NAME: the window's area of the screen, as the learner sees it.
@@ -45,9 +56,9 @@ dictation() {
   shift 2
   wanted "$build" || return 0
   "$@" &
-  local pid=$!
-  window=$(xdotool search --sync --onlyvisible --name '^Диктант$' | head -n 1)
-  xdotool windowfocus --sync "$window"
+  pid=$!
+  window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Диктант$' | head -n 1)
+  timeout 10 xdotool windowfocus --sync "$window"
   sleep 1
   shoot "$build-1-start"
   if [ "${build#windows-}" = zapovik ] || [ "$build" = windows-144dpi-zapovik ]; then
@@ -68,7 +79,8 @@ dictation() {
   shoot "$build-5-last-word"
   at "0.5 + 6 * $period"
   shoot "$build-6-end-message"
-  wait "$pid"
+  wait_for_exit "$pid" $((period + 15))
+  pid=""
 }
 
 if [ "$1" = --inner-windows-144dpi ]; then

@@ -50,7 +50,7 @@ colours_in_instruction() {
   read -r x y _ _ < <(geometry)
   import -window root -crop "466x31+$((x + 16))+$((y + 16))" +repage png:- | convert png:- -format %k info:
 }
-xdotool windowactivate --sync "$window"
+timeout 10 xdotool windowactivate --sync "$window" || true
 check "the window is active" test "$(xdotool getactivewindow)" = "$window"
 check "before Start the instruction is hidden" test "$(colours_in_instruction)" -eq 1
 xdotool key Return

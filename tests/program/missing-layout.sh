@@ -5,7 +5,11 @@
 #   missing-layout.sh PROGRAM [ARGS...]   (a Windows one through its runner: wine-run.sh PREFIX PROGRAM)
 set -euo pipefail
 # A desktop session provides this; without it Qt warns on stderr.
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  XDG_RUNTIME_DIR=$(mktemp -d)
+  export XDG_RUNTIME_DIR
+  trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+fi
 status=0
 errors=$(timeout 20 "$@" 2>&1 >/dev/null) || status=$?
 echo "exit status $status: $errors"

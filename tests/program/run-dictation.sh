@@ -12,7 +12,17 @@
 # --slider-to), Start pressed many times and held down, then keys for the slider after Start.
 set -euo pipefail
 # A desktop session provides this; without it Qt warns on stderr.
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+runtime=""
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  runtime=$(mktemp -d)
+  export XDG_RUNTIME_DIR=$runtime
+fi
+pid=""
+cleanup() {
+  [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
+  [ -z "$runtime" ] || rm -rf "$runtime"
+}
+trap cleanup EXIT
 
 period=""
 slider_to=""
@@ -44,10 +54,9 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 "$@" "${junk_arguments[@]}" &
 pid=$!
-trap 'kill $pid 2>/dev/null || true' EXIT
 
 window=$(timeout 30 xdotool search --sync --onlyvisible --name "^${title}\$" | head -n 1) || fail "no window titled $title"
-xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+timeout 10 xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
 sleep 0.5
 
 if [ -n "$slider_to" ]; then
@@ -87,7 +96,7 @@ status=0
 # It looks for the end every 50 ms: once a second would make the time seen up to a second late.
 timeout "$limit" tail -s 0.05 --pid=$pid -f /dev/null || fail "still running after ${limit}s"
 wait $pid || status=$?
-trap - EXIT
+pid=""
 elapsed=$(seconds_since "$started")
 echo "exit status $status after ${elapsed}s"
 [ "$status" -eq 0 ] || fail "exit status $status"

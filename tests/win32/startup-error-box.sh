@@ -14,7 +14,12 @@ shift
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 errors=$(mktemp)
-trap 'rm -f "$errors"; kill $pid 2>/dev/null || true' EXIT
+pid=""
+cleanup() {
+  rm -f "$errors"
+  [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
+}
+trap cleanup EXIT
 "$@" 2>"$errors" >/dev/null &
 pid=$!
 
@@ -30,12 +35,11 @@ red=$(sed -n 's/^IconRedPercent=//p' <<<"$seen")
 
 kill -0 $pid 2>/dev/null || fail "the program ended with its box still up"
 box=$(xdotool search --onlyvisible --name "^$title\$" | head -n 1) || fail "the box has no window on the display"
-xdotool windowfocus --sync "$box" 2>/dev/null || xdotool windowfocus "$box"
+timeout 10 xdotool windowfocus --sync "$box" 2>/dev/null || xdotool windowfocus "$box"
 xdotool key Return
 status=0
 timeout 20 tail -s 0.05 --pid=$pid -f /dev/null || fail "Enter did not close the box"
 wait $pid || status=$?
-trap - EXIT
-rm -f "$errors"
+pid=""
 echo "exit status $status"
 [ "$status" -eq 1 ] || fail "expected exit status 1, got $status"
