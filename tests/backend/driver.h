@@ -1,0 +1,38 @@
+// SPDX-FileCopyrightText: 2026 Zapovik contributors
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "components/backend.h"
+
+#include <memory>
+#include <string>
+
+class TButton;
+class TControl;
+class TTrackBar;
+
+enum class TSliderKey { Left, Right, PageDown, PageUp, Home, End };
+
+// What one backend's test program gives the contract suite: its real backend, and the
+// platform's own ways to read what a control shows and to act on it as a user would.
+class TBackendDriver {
+public:
+  TBackendDriver() = default;
+  TBackendDriver(const TBackendDriver&) = delete;
+  TBackendDriver& operator=(const TBackendDriver&) = delete;
+  virtual ~TBackendDriver() = default;
+
+  [[nodiscard]] virtual TBackend& backend() = 0;
+
+  // As the platform shows the control once its form is realized.
+  [[nodiscard]] virtual std::string shownCaption(const TControl& control) = 0;
+  [[nodiscard]] virtual bool shownVisible(const TControl& control) = 0;
+  [[nodiscard]] virtual bool shownEnabled(const TControl& control) = 0;
+
+  // Input through the platform, as a user's: it reaches the component through its peer.
+  virtual void click(const TButton& button) = 0;
+  virtual void press(const TTrackBar& slider, TSliderKey key) = 0;
+};
+
+// Each backend's test program defines this once.
+std::unique_ptr<TBackendDriver> createBackendDriver();
