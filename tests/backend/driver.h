@@ -15,6 +15,10 @@ enum class TSliderKey { Left, Right, PageDown, PageUp, Home, End };
 
 // What one backend's test program gives the contract suite: its real backend, and the
 // platform's own ways to read what a control shows and to act on it as a user would.
+//
+// The suite makes one driver for each case and runs the case's body inside the backend's
+// loop (TApplication::run on backend()); everything it realized with the backend is gone
+// before the driver is.
 class TBackendDriver {
 public:
   TBackendDriver() = default;
@@ -24,13 +28,19 @@ public:
 
   [[nodiscard]] virtual TBackend& backend() = 0;
 
-  // As the platform shows the control once its form is realized.
+  // As the platform shows the control once its form is realized. The control may be the
+  // form itself: its caption is the window's title.
   [[nodiscard]] virtual std::string shownCaption(const TControl& control) = 0;
   [[nodiscard]] virtual bool shownVisible(const TControl& control) = 0;
   [[nodiscard]] virtual bool shownEnabled(const TControl& control) = 0;
+  [[nodiscard]] virtual int shownPosition(const TTrackBar& slider) = 0;
 
   // Input through the platform, as a user's: it reaches the component through its peer.
+  // Each returns once the platform has handled the input, within a bounded wait (a driver
+  // that cannot deliver it fails the case rather than hang). Input to a control that is
+  // disabled or hidden goes where the platform sends it, which is not the component.
   virtual void click(const TButton& button) = 0;
+  // Gives the slider the keyboard focus as a user would, then presses and releases the key.
   virtual void press(const TTrackBar& slider, TSliderKey key) = 0;
 };
 
