@@ -9,6 +9,7 @@
 
 class TButton;
 class TControl;
+class TForm;
 class TTrackBar;
 
 enum class TSliderKey { Left, Right, PageDown, PageUp, Home, End };
@@ -42,6 +43,8 @@ public:
   virtual void click(const TButton& button) = 0;
   // Gives the slider the keyboard focus as a user would, then presses and releases the key.
   virtual void press(const TTrackBar& slider, TSliderKey key) = 0;
+  // The window system's close of the form's window, as its title bar's close box asks it.
+  virtual void closeWindow(const TForm& form) = 0;
 };
 
 // Each backend's test program defines this once.
