@@ -1,0 +1,156 @@
+// SPDX-FileCopyrightText: 2026 Zapovik contributors
+// SPDX-License-Identifier: MIT
+
+// The page side of the web test driver, put before the suite's generated code. It reads
+// what the backend's DOM shows, and hands input to the runner (web-runner.mjs), which
+// performs it through Playwright as trusted input: window.zapovikUserInput is the
+// runner's, exposed to the page.
+//
+// A case's body runs inside the backend's loop, a call from the page while main() waits
+// in it, and waits in turn for each input. Asyncify keeps one waiting stack at a time, so
+// while a body waits the loop's is put aside (and the runtime's end with it, which it
+// would otherwise take for main()'s), and the loop resumes only once the body is done: as
+// a desktop loop, which can return only once the handler running in it has.
+var ZapovikDriver = {
+  inputTimeout: 5000,
+  asideLoop: null,
+  resumeLoop: [],
+
+  install: function () {
+    if (ZapovikDriver.installed) {
+      return;
+    }
+    ZapovikDriver.installed = true;
+    var waitForQuit = ZapovikWeb.waitForQuit;
+    ZapovikWeb.waitForQuit = function () {
+      return waitForQuit().then(ZapovikDriver.loopFree);
+    };
+    var doRewind = Asyncify.doRewind;
+    Asyncify.doRewind = function (data) {
+      var result = doRewind(data);
+      if (ZapovikDriver.asideLoop !== null && !Asyncify.currData) {
+        ZapovikDriver.restoreLoop();
+      }
+      return result;
+    };
+  },
+
+  loopFree: function () {
+    return ZapovikDriver.asideLoop === null ? undefined : new Promise(function (resolve) {
+      ZapovikDriver.resumeLoop.push(resolve);
+    });
+  },
+
+  putLoopAside: function () {
+    if (ZapovikDriver.asideLoop === null && Asyncify.currData) {
+      ZapovikDriver.asideLoop = { data: Asyncify.currData, done: Asyncify.asyncPromiseHandlers };
+      Asyncify.asyncPromiseHandlers = null;
+    }
+  },
+
+  restoreLoop: function () {
+    Asyncify.currData = ZapovikDriver.asideLoop.data;
+    Asyncify.asyncPromiseHandlers = ZapovikDriver.asideLoop.done;
+    ZapovikDriver.asideLoop = null;
+    ZapovikDriver.resumeLoop.splice(0).forEach(function (resolve) { resolve(); });
+  },
+
+  // Resolves to whether the runner performed the input in time.
+  userInput: function (input) {
+    var late = new Promise(function (resolve) {
+      setTimeout(function () { resolve(false); }, ZapovikDriver.inputTimeout);
+    });
+    return Promise.race([window.zapovikUserInput(input).then(function () { return true; }), late]);
+  },
+
+  // GoogleTest's arguments, one a line, from the page's query.
+  pageArguments: function () {
+    var query = location.search.replace(/^\?/, '');
+    return query === '' ? '' : query.split('&').map(decodeURIComponent).join('\n');
+  },
+
+  // The newest window, or a control by the name the page side marks it with; a case has
+  // one form at a time, so the newest window is its form's.
+  find: function (name, isForm) {
+    var found = isForm ? document.querySelectorAll('.zapovik-window')
+                       : document.querySelectorAll('[data-name="' + CSS.escape(name) + '"]');
+    return found.length > 0 ? found[found.length - 1] : null;
+  },
+
+  // A window's caption is its title bar's.
+  caption: function (name, isForm) {
+    var element = ZapovikDriver.find(name, isForm);
+    if (element === null) {
+      return null;
+    }
+    return (isForm ? element.querySelector('.zapovik-caption') : element).textContent;
+  },
+
+  // Each flag is -1 when there is no such element.
+  visible: function (name, isForm) {
+    var element = ZapovikDriver.find(name, isForm);
+    return element === null ? -1 : Number(element.checkVisibility());
+  },
+
+  // A control with no disabled state of its own (a text) is marked disabled for assistive
+  // technology, as it is shown greyed.
+  enabled: function (name, isForm) {
+    var element = ZapovikDriver.find(name, isForm);
+    if (element === null) {
+      return -1;
+    }
+    if (isForm) {
+      return Number(!element.querySelector('.zapovik-client').inert);
+    }
+    return Number(!element.matches(':disabled, [aria-disabled=true]') && element.closest('[inert]') === null);
+  },
+
+  position: function (name) {
+    var element = ZapovikDriver.find(name, false);
+    return element === null ? NaN : element.valueAsNumber;
+  },
+
+  // The middle of the element where the page shows it; a hidden control has no box, so its
+  // stored place in the window's client area is taken, where a user's click would land.
+  middle: function (element) {
+    var box = element.getBoundingClientRect();
+    if (box.width > 0 && box.height > 0) {
+      return { x: box.left + box.width / 2, y: box.top + box.height / 2 };
+    }
+    var client = element.closest('.zapovik-client').getBoundingClientRect();
+    var style = element.style;
+    return {
+      x: client.left + parseFloat(style.left || '0') + parseFloat(style.width || '0') / 2,
+      y: client.top + parseFloat(style.top || '0') + parseFloat(style.height || '0') / 2,
+    };
+  },
+
+  // Each input is a wait of the case's body: the loop goes aside first, whatever comes.
+  click: function (name) {
+    ZapovikDriver.putLoopAside();
+    var element = ZapovikDriver.find(name, false);
+    return element === null ? Promise.resolve(false) : ZapovikDriver.userInput({ click: ZapovikDriver.middle(element) });
+  },
+
+  closeWindow: function () {
+    ZapovikDriver.putLoopAside();
+    var frame = ZapovikDriver.find('', true);
+    return frame === null ? Promise.resolve(false)
+                          : ZapovikDriver.userInput({ click: ZapovikDriver.middle(frame.querySelector('.zapovik-close')) });
+  },
+
+  // The slider takes the focus as a user's Tab would give it; a disabled one cannot, so
+  // the key then goes to the page, as it would for a user.
+  press: function (name, key) {
+    ZapovikDriver.putLoopAside();
+    var element = ZapovikDriver.find(name, false);
+    if (element === null) {
+      return Promise.resolve(false);
+    }
+    if (document.activeElement) {
+      document.activeElement.blur();
+    }
+    element.focus();
+    return ZapovikDriver.userInput({ press: key });
+  },
+};
