@@ -10,19 +10,21 @@
 
 inline constexpr bool sliderBuild = ZAPOVIK_ANSWER_TIME_SLIDER != 0;
 
-// The main window as the program builds it, from this build's embedded layout, on a
-// backend that only records. Each test is a fresh run of the program, so the tick count
-// starts at zero.
+// Creates the main window as the program does, from this build's embedded layout, for a
+// fresh run of the program: the tick count starts at zero.
+inline TForm1& createProgramForm(TApplication& application) {
+  StepIndex = 0;
+  application.setRequireDerivedFormResource(true);
+  application.createForm(Form1);
+  return *Form1;
+}
+
+// The main window as the program builds it, on a backend that only records.
 class ProgramForm : public ::testing::Test {
 protected:
   ProgramForm() : application(recordingScreen()) {}
 
-  void SetUp() override {
-    StepIndex = 0;
-    application.setRequireDerivedFormResource(true);
-    application.createForm(Form1);
-    form = Form1;
-  }
+  void SetUp() override { form = &createProgramForm(application); }
 
   // Shows the window as the program's run does; the screen's log then starts empty.
   void run() {
