@@ -7,6 +7,8 @@
 
 #include <emscripten.h>
 
+#include <exception>
+#include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,7 +18,8 @@ EM_JS(int, pageArgumentsSize, (), {
 });
 EM_JS(void, pageArguments, (char* buffer, int size), { stringToUTF8(ZapovikDriver.pageArguments(), buffer, size); });
 
-int main() {
+namespace {
+int runSuite() {
   const int size = pageArgumentsSize();
   std::string query(static_cast<std::string::size_type>(size), '\0');
   pageArguments(query.data(), size);
@@ -35,4 +38,14 @@ int main() {
   int argc = static_cast<int>(arguments.size());
   testing::InitGoogleTest(&argc, argv.data());
   return RUN_ALL_TESTS();
+}
+}  // namespace
+
+int main() {
+  try {
+    return runSuite();
+  } catch (const std::exception& error) {
+    std::cerr << "zapovik-web-backend-tests: " << error.what() << '\n';
+    return 1;
+  }
 }
