@@ -3,6 +3,7 @@
 #include "components/application.h"
 #include "components/win32/control.h"
 #include "components/win32/form.h"
+#include "support/program-form.h"
 #include "window/Unit1.h"
 
 #include <commctrl.h>
@@ -11,22 +12,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
-
-std::string narrow(std::wstring_view text) {
-  const int size = static_cast<int>(text.size());
-  const int length = WideCharToMultiByte(CP_UTF8, 0, text.data(), size, nullptr, 0, nullptr, nullptr);
-  std::string result(static_cast<std::size_t>(length), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, text.data(), size, result.data(), length, nullptr, nullptr);
-  return result;
-}
 
 std::wstring widen(std::string_view text) {
   const int size = static_cast<int>(text.size());
@@ -34,12 +27,6 @@ std::wstring widen(std::string_view text) {
   std::wstring result(static_cast<std::size_t>(length), L'\0');
   MultiByteToWideChar(CP_UTF8, 0, text.data(), size, result.data(), length);
   return result;
-}
-
-std::string textOf(HWND window) {
-  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-  text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-  return narrow(text);
 }
 
 // A child's place in its parent's client area.
@@ -88,26 +75,18 @@ LRESULT send(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
 class Win32Window : public ::testing::Test {
 protected:
   void SetUp() override {
-    StepIndex = 0;
     application.emplace(createPlatformBackend("zapovik-win32-tests"));
-    application->setRequireDerivedFormResource(true);
-    application->createForm(Form1);
-    form = Form1;
+    form = &createProgramForm(*application);
   }
 
   // Runs the event loop; the body runs once inside it, then the window closes unless it did.
   void runWith(const std::function<void()>& body) {
-    runUntilClosed([&] {
+    pending = [&] {
       body();
       if (!application->terminated()) {
         form->close();
       }
-    });
-  }
-
-  // Runs the event loop until the window closes; the body runs once inside it.
-  void runUntilClosed(std::function<void()> body) {
-    pending = std::move(body);
+    };
     SetTimer(nullptr, 0, 0, runPending);
     application->run();
   }
@@ -134,13 +113,12 @@ private:
 };
 
 struct StoredLabel {
-  const char* name;
+  const TLabel* label;
   DWORD alignment;
   std::wstring face;
   LONG weight;
   BYTE charSet;
   COLORREF color;
-  bool visible;
 };
 
 void Win32Window::expectTheClientAreaAt(UINT dpi) const {
@@ -175,7 +153,10 @@ void Win32Window::expectTheControlsAt(UINT dpi) const {
   }
 }
 
-TEST_F(Win32Window, TheWindowsShowWhatTheComponentsHold) {
+// What the windows show beyond the contract every backend keeps (tests/backend): the stored
+// places, fonts and colours scaled to the display, the styles, and the keyboard's and screen
+// readers' order.
+TEST_F(Win32Window, TheWindowsTakeTheStoredLayout) {
   runWith([&] {
     HWND main = mainWindow();
     const UINT dpi = displayDpi();
@@ -183,7 +164,6 @@ TEST_F(Win32Window, TheWindowsShowWhatTheComponentsHold) {
     // Wine 8 takes PerMonitorV2 as per-monitor awareness without telling the two apart.
     EXPECT_EQ(GetAwarenessFromDpiAwarenessContext(GetWindowDpiAwarenessContext(main)), DPI_AWARENESS_PER_MONITOR_AWARE)
         << "its manifest makes it scale itself, for each monitor";
-    EXPECT_EQ(textOf(main), "Диктант");
     expectTheClientAreaAt(dpi);
     expectTheControlsAt(dpi);
     RECT outer;
@@ -194,15 +174,14 @@ TEST_F(Win32Window, TheWindowsShowWhatTheComponentsHold) {
     for (const LONG_PTR part : {WS_CAPTION, WS_SYSMENU, WS_MINIMIZEBOX, WS_MAXIMIZEBOX}) {
       EXPECT_EQ(styleOf(main) & part, part);
     }
-    EXPECT_TRUE(IsWindowVisible(main));
 
     const LOGFONTW message = messageFont(dpi);
     const COLORREF text = GetSysColor(COLOR_WINDOWTEXT);
     const std::vector<StoredLabel> labels{
-        {"Label1", SS_CENTER, L"Arial Black", FW_BOLD, RUSSIAN_CHARSET, text, false},
-        {"Label2", SS_CENTER, L"Arial Black", FW_BOLD, RUSSIAN_CHARSET, RGB(255, 0, 0), true},
-        {"Label3", SS_LEFTNOWORDWRAP, message.lfFaceName, FW_NORMAL, message.lfCharSet, text, true},
-        {"Label4", SS_CENTER, L"Arial", FW_BOLD, RUSSIAN_CHARSET, RGB(128, 128, 128), true},
+        {form->Label1, SS_CENTER, L"Arial Black", FW_BOLD, RUSSIAN_CHARSET, text},
+        {form->Label2, SS_CENTER, L"Arial Black", FW_BOLD, RUSSIAN_CHARSET, RGB(255, 0, 0)},
+        {form->Label3, SS_LEFTNOWORDWRAP, message.lfFaceName, FW_NORMAL, message.lfCharSet, text},
+        {form->Label4, SS_CENTER, L"Arial", FW_BOLD, RUSSIAN_CHARSET, RGB(128, 128, 128)},
     };
     HDC dc = CreateCompatibleDC(nullptr);
     HDC screen = GetDC(nullptr);
@@ -210,13 +189,10 @@ TEST_F(Win32Window, TheWindowsShowWhatTheComponentsHold) {
     HGDIOBJ previous = SelectObject(canvas, CreateCompatibleBitmap(screen, 500, 148));
     ReleaseDC(nullptr, screen);
     for (const auto& stored : labels) {
-      SCOPED_TRACE(stored.name);
-      const auto* component = dynamic_cast<TLabel*>(form->findComponent(stored.name));
-      HWND label = windowOf(component);
-      EXPECT_EQ(textOf(label), component->caption());
+      SCOPED_TRACE(stored.label->name());
+      HWND label = windowOf(stored.label);
       EXPECT_EQ(styleOf(label) & SS_TYPEMASK, stored.alignment) << "top-aligned, no word wrap";
       EXPECT_EQ(styleOf(label) & SS_NOPREFIX, SS_NOPREFIX);
-      EXPECT_EQ(IsWindowVisible(label) != FALSE, stored.visible);
       const LOGFONTW font = fontOf(label);
       EXPECT_EQ(std::wstring(font.lfFaceName), stored.face);
       EXPECT_EQ(font.lfWeight, stored.weight);
@@ -238,8 +214,6 @@ TEST_F(Win32Window, TheWindowsShowWhatTheComponentsHold) {
     EXPECT_EQ(stored.lfPitchAndFamily & 0x3, VARIABLE_PITCH);
 
     HWND button = windowOf(form->Button1);
-    EXPECT_EQ(textOf(button), "РОЗПОЧАТИ");
-    EXPECT_TRUE(IsWindowEnabled(button));
     EXPECT_EQ(styleOf(button) & BS_TYPEMASK, BS_DEFPUSHBUTTON);
     EXPECT_EQ(styleOf(button) & WS_TABSTOP, WS_TABSTOP);
     EXPECT_EQ(std::wstring(fontOf(button).lfFaceName), std::wstring(message.lfFaceName));
@@ -250,11 +224,9 @@ TEST_F(Win32Window, TheWindowsShowWhatTheComponentsHold) {
     EXPECT_EQ(styleOf(slider) & WS_TABSTOP, WS_TABSTOP);
     EXPECT_EQ(send(slider, TBM_GETRANGEMIN), 2);
     EXPECT_EQ(send(slider, TBM_GETRANGEMAX), 20);
-    EXPECT_EQ(send(slider, TBM_GETPOS), 2);
     EXPECT_EQ(send(slider, TBM_GETNUMTICS), 19) << "a tick at every position";
     EXPECT_EQ(send(slider, TBM_GETLINESIZE), 1);
     EXPECT_EQ(send(slider, TBM_GETPAGESIZE), 2);
-    EXPECT_TRUE(IsWindowEnabled(slider));
     EXPECT_EQ(GetNextDlgTabItem(main, button, FALSE), slider) << "Tab goes from Start to the slider";
     EXPECT_EQ(GetWindow(slider, GW_HWNDPREV), windowOf(form->Label3)) << "its caption names it for screen readers";
   });
@@ -356,57 +328,6 @@ TEST_F(Win32Window, EveryTextFitsItsStoredBox) {
   });
 }
 
-TEST_F(Win32Window, AClickRunsStartAndTicksReachTheScreen) {
-  runWith([&] {
-    send(windowOf(form->Button1), BM_CLICK);
-    EXPECT_TRUE(form->Timer1->enabled());
-    EXPECT_TRUE(IsWindowVisible(windowOf(form->Label1)));
-    EXPECT_FALSE(IsWindowEnabled(windowOf(form->Button1)));
-    EXPECT_FALSE(IsWindowEnabled(windowOf(form->TrackBar1)));
-
-    form->Timer1->tick();
-    EXPECT_EQ(textOf(windowOf(form->Label2)), "Небе...печний");
-  });
-}
-
-TEST_F(Win32Window, TheSliderRaisesOneChangeEventPerMoveAndNoneWhileLoadingOrShowing) {
-  int changes = 0;
-  form->TrackBar1->setOnChange([&](TComponent& sender) {
-    ++changes;
-    form->TrackBar1Change(sender);
-  });
-  struct Press {
-    WPARAM key;
-    int seconds;
-  };
-  // The trackbar's own keys: Page Up and Page Down move by the page size towards the ends.
-  const std::vector<Press> presses{
-      {VK_RIGHT, 3}, {VK_NEXT, 5},  {VK_END, 20}, {VK_RIGHT, 20},
-      {VK_PRIOR, 18}, {VK_LEFT, 17}, {VK_HOME, 2}, {VK_LEFT, 2},
-  };
-  runWith([&] {
-    EXPECT_EQ(changes, 0) << "reading the layout and showing the window move nothing";
-    HWND slider = windowOf(form->TrackBar1);
-    int moves = 0;
-    int seconds = form->TrackBar1->position();
-    for (const auto& press : presses) {
-      SCOPED_TRACE(press.seconds);
-      send(slider, WM_KEYDOWN, press.key);
-      send(slider, WM_KEYUP, press.key);
-      moves += press.seconds != seconds ? 1 : 0;
-      seconds = press.seconds;
-      EXPECT_EQ(form->TrackBar1->position(), press.seconds);
-      EXPECT_EQ(textOf(windowOf(form->Label4)), std::to_string(press.seconds));
-      EXPECT_EQ(form->Timer1->interval(), press.seconds * 1000);
-      EXPECT_EQ(changes, moves);
-    }
-
-    form->TrackBar1->setPosition(7);
-    EXPECT_EQ(send(slider, TBM_GETPOS), 7) << "a move by code shows";
-    EXPECT_EQ(changes, moves + 1) << "and raises its event once, not again through the control";
-  });
-}
-
 TEST_F(Win32Window, TheKeyboardMovesBetweenTheControlsAsInADialog) {
   runWith([&] {
     HWND main = mainWindow();
@@ -428,48 +349,16 @@ TEST_F(Win32Window, TheKeyboardMovesBetweenTheControlsAsInADialog) {
   });
 }
 
-// Each handler takes 30 of the 50 ms, so a peer that waited a whole interval from each
-// delivery would fall 30 ms further behind at every tick: 300 ms by the tenth, far beyond
-// what a busy machine delays a single tick by.
-TEST_F(Win32Window, ASlowHandlerDoesNotPushTheTicksBack) {
-  using Clock = std::chrono::steady_clock;
-  constexpr auto interval = std::chrono::milliseconds(50);
-  constexpr auto handlerTime = std::chrono::milliseconds(30);
-  constexpr std::size_t count = 10;
-  std::vector<Clock::duration> ticks;
-  Clock::time_point enabled;
-  form->Timer1->setOnTimer([&](TComponent&) {
-    ticks.push_back(Clock::now() - enabled);
-    Sleep(static_cast<DWORD>(handlerTime.count()));
-    if (ticks.size() == count) {
-      form->Timer1->setEnabled(false);
-      form->close();
-    }
-  });
-  runUntilClosed([&] {
-    form->Timer1->setInterval(static_cast<int>(interval.count()));
-    enabled = Clock::now();
-    form->Timer1->setEnabled(true);
-  });
-  ASSERT_EQ(ticks.size(), count);
-  for (std::size_t k = 1; k <= ticks.size(); ++k) {
-    EXPECT_GE(ticks[k - 1], interval * static_cast<int>(k)) << "tick " << k << " came early";
-  }
-  EXPECT_LT(ticks.back(), interval * static_cast<int>(count) + 3 * handlerTime) << "the ticks fell behind their schedule";
-}
-
-TEST_F(Win32Window, ClosingTheWindowEndsTheEventLoopAndTheWindowGoesWithItsForm) {
+// The window is hidden at the close (the contract's), and destroyed with its form.
+TEST_F(Win32Window, TheWindowGoesWithItsForm) {
   HWND main = nullptr;
   runWith([&] {
     main = mainWindow();
-    send(windowOf(form->Button1), BM_CLICK);
     // The title bar's close button, as the window system sends it.
     send(main, WM_SYSCOMMAND, SC_CLOSE);
   });
-  EXPECT_TRUE(form->closed());
-  EXPECT_TRUE(application->terminated());
-  EXPECT_EQ(StepIndex, 0) << "no step after the close";
-  EXPECT_FALSE(IsWindowVisible(main));
+  ASSERT_TRUE(form->closed());
+  EXPECT_TRUE(IsWindow(main)) << "until its form goes";
   application.reset();
   EXPECT_FALSE(IsWindow(main));
 }
