@@ -3,9 +3,10 @@
 
 #include "button.h"
 
+#include "form.h"
 
 WebButtonPeer::WebButtonPeer(TButton& button, WebFormPeer& form)
-    : WebControlPeer(button, form, WebControlKind::Button), button_(button) {
+    : WebControlPeer(button, form.node(), WebControlKind::Button), button_(button) {
   for (const TChange what : {TChange::Caption, TChange::Font}) {
     changed(what);
   }

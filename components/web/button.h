@@ -6,6 +6,8 @@
 #include "components/button.h"
 #include "control.h"
 
+class WebFormPeer;
+
 // A real <button>: the browser's own keyboard handling and accessibility apply.
 class WebButtonPeer final : public WebControlPeer {
 public:

@@ -3,10 +3,8 @@
 
 #include "control.h"
 
-#include "form.h"
-
-WebControlPeer::WebControlPeer(const TControl& control, const WebFormPeer& form, WebControlKind kind)
-    : control_(control), node_(WebNode::control(form.node(), kind, control.name())) {
+WebControlPeer::WebControlPeer(const TControl& control, const WebNode& window, WebControlKind kind)
+    : control_(control), node_(WebNode::control(window, kind, control.name())) {
   for (const TChange what : {TChange::Bounds, TChange::Visible, TChange::Enabled}) {
     mirror(what);
   }

@@ -6,8 +6,6 @@
 #include "components/control.h"
 #include "node.h"
 
-class WebFormPeer;
-
 // The DOM node of one control in its form's window. It mirrors what every control shares:
 // place, visibility and enabled state.
 class WebControlPeer : public TPeer {
@@ -17,7 +15,7 @@ public:
   void changed(TChange what) override;
 
 protected:
-  WebControlPeer(const TControl& control, const WebFormPeer& form, WebControlKind kind);
+  WebControlPeer(const TControl& control, const WebNode& window, WebControlKind kind);
 
 private:
   void mirror(TChange what) const;

@@ -3,6 +3,7 @@
 
 #include "label.h"
 
+#include "form.h"
 
 namespace {
 std::string_view cssAlignment(TAlignment alignment) {
@@ -19,7 +20,7 @@ std::string_view cssAlignment(TAlignment alignment) {
 }  // namespace
 
 WebLabelPeer::WebLabelPeer(TLabel& label, WebFormPeer& form)
-    : WebControlPeer(label, form,
+    : WebControlPeer(label, form.node(),
                      label.focusControl() != nullptr ? WebControlKind::NamingLabel : WebControlKind::Label),
       label_(label) {
   for (const TChange what : {TChange::Caption, TChange::Font, TChange::Alignment}) {

@@ -6,6 +6,8 @@
 #include "components/label.h"
 #include "control.h"
 
+class WebFormPeer;
+
 class WebLabelPeer final : public WebControlPeer {
 public:
   WebLabelPeer(TLabel& label, WebFormPeer& form);

@@ -3,9 +3,10 @@
 
 #include "trackbar.h"
 
+#include "form.h"
 
 WebTrackBarPeer::WebTrackBarPeer(TTrackBar& trackBar, WebFormPeer& form)
-    : WebControlPeer(trackBar, form, WebControlKind::Range), trackBar_(trackBar) {
+    : WebControlPeer(trackBar, form.node(), WebControlKind::Range), trackBar_(trackBar) {
   changed(TChange::Range);
   // The user's moves go to the component, which clamps them and raises the change event.
   node().listen([this](int value) { trackBar_.setPosition(value); });

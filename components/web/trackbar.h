@@ -6,6 +6,8 @@
 #include "components/trackbar.h"
 #include "control.h"
 
+class WebFormPeer;
+
 // An <input type=range>, ticks at every position; the page keys move it by the page size.
 class WebTrackBarPeer final : public WebControlPeer {
 public:
