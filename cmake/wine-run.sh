@@ -6,10 +6,10 @@
 # --dpi makes the prefix's display N dots per inch, as Windows' display scale does: 120 is
 # 125 %, 144 is 150 %, 192 is 200 %. Without it a new prefix has 96 and an old one keeps its own.
 # Quiet, in a UTF-8 locale, with no dialogs, with Wine's own user-interface fonts, and with
-# free fonts standing in for Arial and Arial Black so that every text fits the box stored
-# for it. Wine draws the windows' frames itself: a window that a window manager frames is
-# hidden only once the manager confirms it, and the virtual displays of the tests have none,
-# so each hide would wait two seconds.
+# the free fonts that stand in for the layouts' Windows fonts (components/font-stand-ins.txt),
+# so that every text fits the box stored for it. Wine draws the windows' frames itself: a
+# window that a window manager frames is hidden only once the manager confirms it, and the
+# virtual displays of the tests have none, so each hide would wait two seconds.
 set -euo pipefail
 dpi=""
 if [ "${1:-}" = --dpi ]; then
@@ -26,8 +26,10 @@ prepare() {
   # Wine's own Tahoma (the message font) and Marlett (the title bar's buttons), where it looks first.
   cp /usr/share/wine/fonts/{tahoma,tahomabd,marlett}.ttf "$prefix/drive_c/windows/Fonts/"
   local replacements='HKCU\Software\Wine\Fonts\Replacements'
-  wine reg add "$replacements" /v Arial /d 'Liberation Sans' /f >/dev/null 2>&1
-  wine reg add "$replacements" /v 'Arial Black' /d 'DejaVu Sans' /f >/dev/null 2>&1
+  local stored stand_in
+  while IFS='=' read -r stored stand_in; do
+    wine reg add "$replacements" /v "$stored" /d "$stand_in" /f >/dev/null 2>&1
+  done < <(sed -n 's/^ *\([^#][^=]*[^ =]\) *= *\(.*[^ ]\) *$/\1=\2/p' "$(dirname "$0")/../components/font-stand-ins.txt")
   wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
   # Where Wine's display settings keep the scale.
   local key

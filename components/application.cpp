@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "application.h"
 
-#include "layout/reader.h"
+#include "layout-reader.h"
 #include "resources.h"
 
 #include <algorithm>

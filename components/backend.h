@@ -35,3 +35,7 @@ public:
 // Each backend defines this once; the build picks the backend. Throws when the toolkit
 // cannot start, for example without a display.
 std::unique_ptr<TBackend> createPlatformBackend(std::string_view programName);
+
+// Each backend defines this once: shows the start-up error's line where its user looks
+// rather than at stderr, or does nothing where stderr is that place.
+void showStartupError(std::string_view programName, std::string_view line);

@@ -3,6 +3,7 @@
 #include "button.h"
 
 #include "backend.h"
+#include "handler-lookup.h"
 #include "layout/property.h"
 
 void TButton::click() {
@@ -13,7 +14,7 @@ void TButton::click() {
 
 void TButton::assign(const TLayoutProperty& property, const THandlerLookup& handlers) {
   if (property.name() == "OnClick") {
-    setOnClick(property.asHandler(handlers));
+    setOnClick(handlers.handlerFor(property));
   } else {
     TControl::assign(property, handlers);
   }

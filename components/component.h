@@ -36,13 +36,6 @@ public:
 
   TComponent& insertComponent(std::unique_ptr<TComponent> child);
 
-  template <class T>
-  T& make(std::string name) {
-    auto child = std::make_unique<T>();
-    child->setName(std::move(name));
-    return static_cast<T&>(insertComponent(std::move(child)));
-  }
-
   // While a layout is being read, property changes raise no events.
   [[nodiscard]] bool loading() const { return loading_; }
   void beginLoading() { loading_ = true; }

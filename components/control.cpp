@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "control.h"
 
-#include "layout/font-property.h"
+#include "font-property.h"
 #include "layout/property.h"
 
 #include <climits>

@@ -12,6 +12,10 @@ inline constexpr TColor clBlack = 0x000000;
 inline constexpr TColor clRed = 0x0000FF;
 inline constexpr TColor clGray = 0x808080;
 
+constexpr unsigned redOf(TColor color) { return color & 0xFFU; }
+constexpr unsigned greenOf(TColor color) { return (color >> 8U) & 0xFFU; }
+constexpr unsigned blueOf(TColor color) { return (color >> 16U) & 0xFFU; }
+
 enum class TFontCharSet : std::uint8_t { Ansi = 0, Default = 1, Russian = 204 };
 enum class TFontQuality { Default, Draft };
 enum class TFontPitch { Default, Variable, Fixed };

@@ -3,9 +3,11 @@
 #include "form.h"
 
 #include "backend.h"
+#include "label.h"
 #include "layout/property.h"
 #include "published.h"
 
+#include <algorithm>
 #include <array>
 #include <climits>
 
@@ -28,6 +30,30 @@ void TForm::close() {
   closed_ = true;
   hide();
   onClosed_();
+}
+
+std::vector<const TControl*> TForm::tabStops() const {
+  std::vector<const TControl*> stops;
+  for (const auto& component : components()) {
+    const auto* control = dynamic_cast<const TControl*>(component.get());
+    if (control != nullptr && control->tabOrder() >= 0) {
+      stops.push_back(control);
+    }
+  }
+  std::stable_sort(stops.begin(), stops.end(),
+                   [](const TControl* a, const TControl* b) { return a->tabOrder() < b->tabOrder(); });
+  return stops;
+}
+
+std::vector<const TLabel*> TForm::namingLabels() const {
+  std::vector<const TLabel*> labels;
+  for (const auto& component : components()) {
+    const auto* label = dynamic_cast<const TLabel*>(component.get());
+    if (label != nullptr && label->focusControl() != nullptr) {
+      labels.push_back(label);
+    }
+  }
+  return labels;
 }
 
 TPublished TForm::published() { return {}; }

@@ -5,7 +5,9 @@
 #include "control.h"
 
 #include <functional>
+#include <vector>
 
+class TLabel;
 class TPublished;
 
 enum class TFormBorderStyle { Sizeable, Single };
@@ -24,6 +26,11 @@ public:
   void close();
   [[nodiscard]] bool closed() const { return closed_; }
   void setOnClosed(std::function<void()> onClosed) { onClosed_ = std::move(onClosed); }
+
+  // The controls that Tab visits, in its order; those of equal order in the layout's.
+  [[nodiscard]] std::vector<const TControl*> tabStops() const;
+  // The labels that name another control of the form, for screen readers and the keyboard.
+  [[nodiscard]] std::vector<const TLabel*> namingLabels() const;
 
   // The fields and handlers that a stored layout may bind, by name.
   [[nodiscard]] virtual TPublished published();

@@ -15,6 +15,10 @@ constexpr std::array<std::pair<std::string_view, TAlignment>, 3> alignments{{
 }};
 }  // namespace
 
+TLabel::TLabel() = default;
+
+TLabel::~TLabel() = default;
+
 void TLabel::setAlignment(TAlignment alignment) {
   if (alignment != alignment_) {
     alignment_ = alignment;
@@ -27,7 +31,7 @@ void TLabel::assign(const TLayoutProperty& property, const THandlerLookup& handl
     setAlignment(property.asEnum<TAlignment>(alignments));
   } else if (property.name() == "FocusControl") {
     (void)property.asName();
-    focusControlReference_ = property;
+    focusControlReference_ = std::make_unique<const TLayoutProperty>(property);
   } else if (property.name() == "AutoSize") {
     // Labels keep their stored box; sizing to the text is not offered.
     if (property.asBoolean()) {

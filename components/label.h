@@ -3,9 +3,8 @@
 #pragma once
 
 #include "control.h"
-#include "layout/property.h"
 
-#include <optional>
+#include <memory>
 
 enum class TAlignment { LeftJustify, Center, RightJustify };
 
@@ -14,6 +13,9 @@ class TLabel : public TControl {
 public:
   static constexpr std::string_view staticClassName = "TLabel";
   [[nodiscard]] std::string_view className() const override { return staticClassName; }
+
+  TLabel();
+  ~TLabel() override;
 
   [[nodiscard]] TAlignment alignment() const { return alignment_; }
   void setAlignment(TAlignment alignment);
@@ -27,6 +29,7 @@ public:
 
 private:
   TAlignment alignment_ = TAlignment::LeftJustify;
-  std::optional<TLayoutProperty> focusControlReference_;
+  // Kept from the layout until every component it may name exists.
+  std::unique_ptr<const TLayoutProperty> focusControlReference_;
   TControl* focusControl_ = nullptr;
 };

@@ -17,7 +17,7 @@ public:
   struct Field {
     std::string name;
     std::string_view className;
-    std::function<bool(TComponent&)> bind;
+    std::function<void(TComponent&)> bind;
   };
   struct Method {
     std::string name;
@@ -28,7 +28,6 @@ public:
   TPublished& field(std::string name, T*& reference) {
     fields_.push_back({std::move(name), T::staticClassName, [&reference](TComponent& component) {
                          reference = dynamic_cast<T*>(&component);
-                         return reference != nullptr;
                        }});
     return *this;
   }

@@ -3,6 +3,7 @@
 #include "timer.h"
 
 #include "backend.h"
+#include "handler-lookup.h"
 #include "layout/property.h"
 
 #include <climits>
@@ -28,11 +29,11 @@ void TTimer::restart() {
   notify(TChange::Timer);
 }
 
-std::optional<TTickSchedule::Clock::time_point> TTimer::nextTickDue() const {
-  if (!running()) {
-    return std::nullopt;
+void TTimer::deliverDueTick() {
+  if (running() && TTickSchedule::Clock::now() >= schedule_.nextDue()) {
+    tick();
   }
-  return schedule_.nextDue();
+  notify(TChange::Timer);
 }
 
 void TTimer::tick() {
@@ -50,7 +51,7 @@ void TTimer::assign(const TLayoutProperty& property, const THandlerLookup& handl
   } else if (name == "Interval") {
     setInterval(property.asInteger(0, INT_MAX));
   } else if (name == "OnTimer") {
-    setOnTimer(property.asHandler(handlers));
+    setOnTimer(handlers.handlerFor(property));
   } else {
     TComponent::assign(property, handlers);
   }

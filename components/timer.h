@@ -6,9 +6,13 @@
 #include "events.h"
 #include "tick-schedule.h"
 
+#include <algorithm>
+#include <chrono>
 #include <optional>
 
-// A periodic, non-visual timer. Backends deliver its ticks through tick() at nextTickDue().
+// A periodic, non-visual timer. It keeps its own schedule; a backend's peer only arms the
+// platform's timer for timeToNextTick() and calls deliverDueTick() when it goes off, and
+// arms again on each change the timer notifies.
 class TTimer : public TComponent {
 public:
   static constexpr std::string_view staticClassName = "TTimer";
@@ -23,8 +27,20 @@ public:
 
   void setOnTimer(TNotifyEvent handler) { onTimer_ = std::move(handler); }
 
-  // When the next tick falls due, or nothing while the timer is off or its interval is zero.
-  [[nodiscard]] std::optional<TTickSchedule::Clock::time_point> nextTickDue() const;
+  // The wait until the next tick falls due, in whole units of D rounded up, so that a
+  // platform timer armed for it never goes off early; zero once it is due. Nothing while the
+  // timer is off or its interval is zero.
+  template <class D>
+  [[nodiscard]] std::optional<D> timeToNextTick() const {
+    if (!running()) {
+      return std::nullopt;
+    }
+    return std::max(std::chrono::ceil<D>(schedule_.nextDue() - TTickSchedule::Clock::now()), D::zero());
+  }
+
+  // The platform's timer went off: delivers the tick if it is due, as a platform may wake
+  // early, and then notifies, so that the peer arms for the next one.
+  void deliverDueTick();
 
   // Delivers one tick now: runs the timer handler, unless the timer is off.
   void tick();

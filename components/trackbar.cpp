@@ -3,6 +3,7 @@
 #include "trackbar.h"
 
 #include "backend.h"
+#include "handler-lookup.h"
 #include "layout/property.h"
 
 #include <algorithm>
@@ -12,19 +13,17 @@ void TTrackBar::setMin(int min) {
   min_ = min;
   max_ = std::max(max_, min_);
   notify(TChange::Range);
-  movePosition(position_);
+  setPosition(position_);
 }
 
 void TTrackBar::setMax(int max) {
   max_ = max;
   min_ = std::min(min_, max_);
   notify(TChange::Range);
-  movePosition(position_);
+  setPosition(position_);
 }
 
-void TTrackBar::setPosition(int position) { movePosition(position); }
-
-void TTrackBar::movePosition(int position) {
+void TTrackBar::setPosition(int position) {
   const int clamped = std::clamp(position, min_, max_);
   if (clamped == position_) {
     return;
@@ -45,7 +44,7 @@ void TTrackBar::assign(const TLayoutProperty& property, const THandlerLookup& ha
   } else if (name == "Position") {
     setPosition(property.asInteger(INT16_MIN, INT16_MAX));
   } else if (name == "OnChange") {
-    setOnChange(property.asHandler(handlers));
+    setOnChange(handlers.handlerFor(property));
   } else {
     TControl::assign(property, handlers);
   }

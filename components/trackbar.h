@@ -30,8 +30,6 @@ public:
   void realize(TBackend& backend, TPeer* parent) override;
 
 private:
-  void movePosition(int position);
-
   int min_ = 0;
   int max_ = 10;
   int position_ = 0;

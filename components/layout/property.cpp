@@ -75,12 +75,3 @@ TIdentifierSet TLayoutProperty::asSet(std::span<const std::string_view> allowed)
   }
   return *set;
 }
-
-TNotifyEvent TLayoutProperty::asHandler(const THandlerLookup& handlers) const {
-  const std::string& handlerName = identifier("a handler name");
-  const TNotifyEvent* handler = handlers.find(handlerName);
-  if (handler == nullptr) {
-    throw error("unknown handler " + handlerName);
-  }
-  return *handler;
-}

@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "../events.h"
 #include "error.h"
 
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -21,17 +21,6 @@ using TLayoutValue = std::variant<std::int64_t, std::string, TIdentifier, TIdent
 
 template <class E>
 using TEnumNames = std::span<const std::pair<std::string_view, E>>;
-
-// Finds the handler a layout names for an event.
-class THandlerLookup {
-public:
-  THandlerLookup() = default;
-  THandlerLookup(const THandlerLookup&) = delete;
-  THandlerLookup& operator=(const THandlerLookup&) = delete;
-  virtual ~THandlerLookup() = default;
-
-  [[nodiscard]] virtual const TNotifyEvent* find(std::string_view handlerName) const = 0;
-};
 
 // One "Name = value" line of a layout, with typed access that reports misuse by name.
 class TLayoutProperty {
@@ -47,7 +36,7 @@ public:
   [[nodiscard]] bool asBoolean() const;
   [[nodiscard]] TIdentifierSet asSet(std::span<const std::string_view> allowed) const;
   [[nodiscard]] const std::string& asName() const { return identifier("a component name"); }
-  [[nodiscard]] TNotifyEvent asHandler(const THandlerLookup& handlers) const;
+  [[nodiscard]] const std::string& asHandlerName() const { return identifier("a handler name"); }
 
   template <class E>
   [[nodiscard]] E asEnum(TEnumNames<E> names) const {

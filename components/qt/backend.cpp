@@ -4,7 +4,7 @@
 
 #include "accessibility.h"
 #include "button.h"
-#include "fonts.h"
+#include "font-setup.h"
 #include "form.h"
 #include "label.h"
 #include "timer.h"
@@ -21,7 +21,7 @@ QtBackend::QtBackend(std::string_view programName) : programName_(programName) {
   application_ = std::make_unique<QApplication>(argc_, argv_);
   // The main form's close ends the loop, through TApplication, on every backend alike.
   QApplication::setQuitOnLastWindowClosed(false);
-  installFonts();
+  setUpFonts();
   installAccessibility();
 }
 
@@ -55,3 +55,6 @@ void QtBackend::quit() { QApplication::quit(); }
 std::unique_ptr<TBackend> createPlatformBackend(std::string_view programName) {
   return std::make_unique<QtBackend>(programName);
 }
+
+// On the Linux desktop the line on stderr is the whole report.
+void showStartupError(std::string_view, std::string_view) {}

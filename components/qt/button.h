@@ -3,21 +3,17 @@
 #pragma once
 
 #include "components/button.h"
+#include "control.h"
 
 #include <QPushButton>
 
-#include <memory>
-
-class QtFormPeer;
-
-class QtButtonPeer final : public TPeer {
+class QtButtonPeer final : public QtControlPeer {
 public:
   QtButtonPeer(TButton& button, QtFormPeer& form);
 
-  [[nodiscard]] QPushButton& widget() const { return *widget_; }
   void changed(TChange what) override;
 
 private:
   TButton& button_;
-  std::unique_ptr<QPushButton> widget_;
+  QPushButton& push_;
 };

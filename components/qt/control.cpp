@@ -2,26 +2,33 @@
 // SPDX-License-Identifier: MIT
 #include "control.h"
 
-void applyControlChange(const TControl& control, QWidget& widget, TChange what) {
+QtControlPeer::QtControlPeer(const TControl& control, std::unique_ptr<QWidget> widget)
+    : control_(control), widget_(std::move(widget)) {
+  widget_->setObjectName(QString::fromStdString(control.name()));
+  widget_->setFocusPolicy(control.tabOrder() >= 0 ? Qt::StrongFocus : Qt::ClickFocus);
+  for (const TChange what : {TChange::Bounds, TChange::Visible, TChange::Enabled}) {
+    mirror(what);
+  }
+}
+
+void QtControlPeer::changed(TChange what) { mirror(what); }
+
+void QtControlPeer::mirror(TChange what) {
   switch (what) {
   case TChange::Bounds: {
-    const TBounds& bounds = control.bounds();
-    widget.setGeometry(bounds.left, bounds.top, bounds.width, bounds.height);
+    const TBounds& bounds = control_.bounds();
+    widget_->setGeometry(bounds.left, bounds.top, bounds.width, bounds.height);
     break;
   }
   case TChange::Visible:
-    widget.setVisible(control.visible());
+    widget_->setVisible(control_.visible());
     break;
   case TChange::Enabled:
-    widget.setEnabled(control.enabled());
+    widget_->setEnabled(control_.enabled());
     break;
   default:
     break;
   }
 }
 
-void applyControlState(const TControl& control, QWidget& widget) {
-  for (const TChange what : {TChange::Bounds, TChange::Visible, TChange::Enabled}) {
-    applyControlChange(control, widget, what);
-  }
-}
+QWidget& widgetOf(const TControl& control) { return static_cast<const QtControlPeer&>(*control.peer()).widget(); }

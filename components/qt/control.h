@@ -6,6 +6,27 @@
 
 #include <QWidget>
 
-// Mirrors what every control shares (place, visibility, enabled state) onto its widget.
-void applyControlChange(const TControl& control, QWidget& widget, TChange what);
-void applyControlState(const TControl& control, QWidget& widget);
+#include <memory>
+
+class QtFormPeer;
+
+// The widget of one control on its form's window. It carries the component's name, and
+// mirrors what every control shares: place, visibility and enabled state.
+class QtControlPeer : public TPeer {
+public:
+  [[nodiscard]] QWidget& widget() const { return *widget_; }
+
+  void changed(TChange what) override;
+
+protected:
+  QtControlPeer(const TControl& control, std::unique_ptr<QWidget> widget);
+
+private:
+  void mirror(TChange what);
+
+  const TControl& control_;
+  std::unique_ptr<QWidget> widget_;
+};
+
+// The widget that shows a realized control.
+QWidget& widgetOf(const TControl& control);

@@ -24,6 +24,5 @@ QFont toQFont(const TFont& font) {
 }
 
 QColor toQColor(TColor color) {
-  return {static_cast<int>(color & 0xFFU), static_cast<int>((color >> 8U) & 0xFFU),
-          static_cast<int>((color >> 16U) & 0xFFU)};
+  return {static_cast<int>(redOf(color)), static_cast<int>(greenOf(color)), static_cast<int>(blueOf(color))};
 }

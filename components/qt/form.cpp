@@ -2,12 +2,13 @@
 // SPDX-License-Identifier: MIT
 #include "form.h"
 
+#include "components/label.h"
+#include "control.h"
 #include "font.h"
 #include "form-window.h"
 
 #include <QApplication>
-
-#include <algorithm>
+#include <QLabel>
 
 QtFormPeer::QtFormPeer(TForm& form, bool main)
     : form_(form), main_(main), window_(std::make_unique<QtFormWindow>(form)) {
@@ -20,10 +21,6 @@ QtFormPeer::QtFormPeer(TForm& form, bool main)
 QtFormPeer::~QtFormPeer() = default;
 
 QWidget& QtFormPeer::window() const { return *window_; }
-
-void QtFormPeer::addControl(const TControl& control, QWidget& widget) { controls_.emplace_back(&control, &widget); }
-
-void QtFormPeer::addNamingLabel(const TLabel& label, QLabel& widget) { namingLabels_.emplace_back(&label, &widget); }
 
 void QtFormPeer::changed(TChange what) {
   switch (what) {
@@ -60,25 +57,18 @@ void QtFormPeer::changed(TChange what) {
 }
 
 void QtFormPeer::applyTabOrder() {
-  std::vector<std::pair<const TControl*, QWidget*>> stops;
-  std::copy_if(controls_.begin(), controls_.end(), std::back_inserter(stops),
-               [](const auto& entry) { return entry.first->tabOrder() >= 0; });
-  std::stable_sort(stops.begin(), stops.end(),
-                   [](const auto& a, const auto& b) { return a.first->tabOrder() < b.first->tabOrder(); });
+  const std::vector<const TControl*> stops = form_.tabStops();
   for (std::size_t i = 1; i < stops.size(); ++i) {
-    QWidget::setTabOrder(stops[i - 1].second, stops[i].second);
+    QWidget::setTabOrder(&widgetOf(*stops[i - 1]), &widgetOf(*stops[i]));
   }
   if (!stops.empty()) {
-    stops.front().second->setFocus();
+    widgetOf(*stops.front()).setFocus();
   }
 }
 
 void QtFormPeer::applyNamingLabels() {
-  for (const auto& [label, widget] : namingLabels_) {
-    for (const auto& [control, controlWidget] : controls_) {
-      if (control == label->focusControl()) {
-        widget->setBuddy(controlWidget);
-      }
-    }
+  // The named control becomes the label's buddy, which gives screen readers its name.
+  for (const TLabel* label : form_.namingLabels()) {
+    static_cast<QLabel&>(widgetOf(*label)).setBuddy(&widgetOf(*label->focusControl()));
   }
 }

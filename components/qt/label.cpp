@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: MIT
 #include "label.h"
 
-#include "control.h"
 #include "font.h"
 #include "form.h"
 
@@ -21,40 +20,36 @@ Qt::Alignment toQtAlignment(TAlignment alignment) {
 }  // namespace
 
 QtLabelPeer::QtLabelPeer(TLabel& label, QtFormPeer& form)
-    : label_(label), widget_(std::make_unique<QLabel>(&form.window())) {
-  widget_->setObjectName(QString::fromStdString(label.name()));
-  widget_->setTextFormat(Qt::PlainText);
-  widget_->setWordWrap(false);
-  widget_->setFocusPolicy(Qt::NoFocus);
+    : QtControlPeer(label, std::make_unique<QLabel>(&form.window())),
+      label_(label),
+      text_(static_cast<QLabel&>(widget())) {
+  text_.setTextFormat(Qt::PlainText);
+  text_.setWordWrap(false);
+  text_.setFocusPolicy(Qt::NoFocus);
   for (const TChange what : {TChange::Caption, TChange::Font, TChange::Alignment}) {
     changed(what);
-  }
-  applyControlState(label, *widget_);
-  form.addControl(label, *widget_);
-  if (label.focusControl() != nullptr) {
-    form.addNamingLabel(label, *widget_);
   }
 }
 
 void QtLabelPeer::changed(TChange what) {
   switch (what) {
   case TChange::Caption:
-    widget_->setText(QString::fromStdString(label_.caption()));
+    text_.setText(QString::fromStdString(label_.caption()));
     break;
   case TChange::Font: {
     const TFont& font = label_.font();
-    widget_->setFont(toQFont(font));
-    QPalette palette = widget_->palette();
+    text_.setFont(toQFont(font));
+    QPalette palette = text_.palette();
     if (font.color != clDefault) {
       palette.setColor(QPalette::WindowText, toQColor(font.color));
     }
-    widget_->setPalette(palette);
+    text_.setPalette(palette);
     break;
   }
   case TChange::Alignment:
-    widget_->setAlignment(toQtAlignment(label_.alignment()));
+    text_.setAlignment(toQtAlignment(label_.alignment()));
     break;
   default:
-    applyControlChange(label_, *widget_, what);
+    QtControlPeer::changed(what);
   }
 }

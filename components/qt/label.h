@@ -3,21 +3,17 @@
 #pragma once
 
 #include "components/label.h"
+#include "control.h"
 
 #include <QLabel>
 
-#include <memory>
-
-class QtFormPeer;
-
-class QtLabelPeer final : public TPeer {
+class QtLabelPeer final : public QtControlPeer {
 public:
   QtLabelPeer(TLabel& label, QtFormPeer& form);
 
-  [[nodiscard]] QLabel& widget() const { return *widget_; }
   void changed(TChange what) override;
 
 private:
   TLabel& label_;
-  std::unique_ptr<QLabel> widget_;
+  QLabel& text_;
 };

@@ -7,26 +7,16 @@
 QtTimerPeer::QtTimerPeer(TTimer& timer) : timer_(timer) {
   shot_.setSingleShot(true);
   shot_.setTimerType(Qt::PreciseTimer);
-  QObject::connect(&shot_, &QTimer::timeout, [this] { fire(); });
+  QObject::connect(&shot_, &QTimer::timeout, [this] { timer_.deliverDueTick(); });
   arm();
 }
 
 void QtTimerPeer::changed(TChange) { arm(); }
 
 void QtTimerPeer::arm() {
-  const auto due = timer_.nextTickDue();
-  if (!due) {
+  if (const auto wait = timer_.timeToNextTick<std::chrono::milliseconds>()) {
+    shot_.start(*wait);
+  } else {
     shot_.stop();
-    return;
   }
-  const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*due - TTickSchedule::Clock::now());
-  shot_.start(std::max(wait, std::chrono::milliseconds(0)));
-}
-
-void QtTimerPeer::fire() {
-  const auto due = timer_.nextTickDue();
-  if (due && TTickSchedule::Clock::now() >= *due) {
-    timer_.tick();
-  }
-  arm();
 }

@@ -6,7 +6,7 @@
 
 #include <QTimer>
 
-// Fires one precise single shot at each tick's due time, so ticks never drift.
+// One precise single shot, armed for each tick's due time, so ticks never drift.
 class QtTimerPeer final : public TPeer {
 public:
   explicit QtTimerPeer(TTimer& timer);
@@ -15,7 +15,6 @@ public:
 
 private:
   void arm();
-  void fire();
 
   TTimer& timer_;
   QTimer shot_;

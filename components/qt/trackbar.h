@@ -3,21 +3,17 @@
 #pragma once
 
 #include "components/trackbar.h"
+#include "control.h"
 
 #include <QSlider>
 
-#include <memory>
-
-class QtFormPeer;
-
-class QtTrackBarPeer final : public TPeer {
+class QtTrackBarPeer final : public QtControlPeer {
 public:
   QtTrackBarPeer(TTrackBar& trackBar, QtFormPeer& form);
 
-  [[nodiscard]] QSlider& widget() const { return *widget_; }
   void changed(TChange what) override;
 
 private:
   TTrackBar& trackBar_;
-  std::unique_ptr<QSlider> widget_;
+  QSlider& slider_;
 };

@@ -6,9 +6,13 @@
 #include "button.h"
 #include "form.h"
 #include "label.h"
-#include "node.h"
 #include "timer.h"
 #include "trackbar.h"
+
+#include <emscripten.h>
+
+EM_ASYNC_JS(void, webWaitForQuit, (), { await ZapovikWeb.waitForQuit(); });
+EM_JS(void, webQuit, (), { ZapovikWeb.quit(); });
 
 namespace {
 WebFormPeer& formPeer(TPeer& form) { return static_cast<WebFormPeer&>(form); }
@@ -30,9 +34,12 @@ std::unique_ptr<TPeer> WebBackend::createPeer(TTrackBar& trackBar, TPeer& form) 
 
 std::unique_ptr<TPeer> WebBackend::createPeer(TTimer& timer) { return std::make_unique<WebTimerPeer>(timer); }
 
-void WebBackend::run() { waitForWebQuit(); }
+void WebBackend::run() { webWaitForQuit(); }
 
 void WebBackend::quit() { webQuit(); }
 
 // The page needs nothing more than the browser it runs in, so this cannot fail.
 std::unique_ptr<TBackend> createPlatformBackend(std::string_view) { return std::make_unique<WebBackend>(); }
+
+// The page shows each line of the error stream (web.js), where no console is open.
+void showStartupError(std::string_view, std::string_view) {}

@@ -3,28 +3,25 @@
 
 #include "button.h"
 
-#include "control.h"
 #include "form.h"
 
 WebButtonPeer::WebButtonPeer(TButton& button, WebFormPeer& form)
-    : button_(button), node_(WebNode::control(form.node(), WebControlKind::Button, button.name())) {
+    : WebControlPeer(button, form.node(), WebControlKind::Button), button_(button) {
   for (const TChange what : {TChange::Caption, TChange::Font}) {
     changed(what);
   }
-  applyControlState(button, node_);
-  node_.listen([this](int) { button_.click(); });
-  form.addControl(button, node_);
+  node().listen([this](int) { button_.click(); });
 }
 
 void WebButtonPeer::changed(TChange what) {
   switch (what) {
   case TChange::Caption:
-    node_.setText(button_.caption());
+    node().setText(button_.caption());
     break;
   case TChange::Font:
-    node_.setFont(button_.font());
+    node().setFont(button_.font());
     break;
   default:
-    applyControlChange(button_, node_, what);
+    WebControlPeer::changed(what);
   }
 }

@@ -4,12 +4,12 @@
 #pragma once
 
 #include "components/button.h"
-#include "node.h"
+#include "control.h"
 
 class WebFormPeer;
 
 // A real <button>: the browser's own keyboard handling and accessibility apply.
-class WebButtonPeer final : public TPeer {
+class WebButtonPeer final : public WebControlPeer {
 public:
   WebButtonPeer(TButton& button, WebFormPeer& form);
 
@@ -17,5 +17,4 @@ public:
 
 private:
   TButton& button_;
-  WebNode node_;
 };

@@ -3,24 +3,29 @@
 
 #include "control.h"
 
-void applyControlChange(const TControl& control, const WebNode& node, TChange what) {
+WebControlPeer::WebControlPeer(const TControl& control, const WebNode& window, WebControlKind kind)
+    : control_(control), node_(WebNode::control(window, kind, control.name())) {
+  for (const TChange what : {TChange::Bounds, TChange::Visible, TChange::Enabled}) {
+    mirror(what);
+  }
+}
+
+void WebControlPeer::changed(TChange what) { mirror(what); }
+
+void WebControlPeer::mirror(TChange what) const {
   switch (what) {
   case TChange::Bounds:
-    node.setBounds(control.bounds());
+    node_.setBounds(control_.bounds());
     break;
   case TChange::Visible:
-    node.setVisible(control.visible());
+    node_.setVisible(control_.visible());
     break;
   case TChange::Enabled:
-    node.setEnabled(control.enabled());
+    node_.setEnabled(control_.enabled());
     break;
   default:
     break;
   }
 }
 
-void applyControlState(const TControl& control, const WebNode& node) {
-  for (const TChange what : {TChange::Bounds, TChange::Visible, TChange::Enabled}) {
-    applyControlChange(control, node, what);
-  }
-}
+const WebNode& nodeOf(const TControl& control) { return static_cast<const WebControlPeer&>(*control.peer()).node(); }

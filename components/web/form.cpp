@@ -3,7 +3,8 @@
 
 #include "form.h"
 
-#include <algorithm>
+#include "components/label.h"
+#include "control.h"
 
 WebFormPeer::WebFormPeer(TForm& form) : form_(form), node_(WebNode::window()) {
   node_.setFont(form.font());
@@ -13,10 +14,6 @@ WebFormPeer::WebFormPeer(TForm& form) : form_(form), node_(WebNode::window()) {
     changed(what);
   }
 }
-
-void WebFormPeer::addControl(const TControl& control, const WebNode& node) { controls_.emplace_back(&control, &node); }
-
-void WebFormPeer::addNamingLabel(const TLabel& label, const WebNode& node) { namingLabels_.emplace_back(&label, &node); }
 
 void WebFormPeer::changed(TChange what) {
   switch (what) {
@@ -29,7 +26,7 @@ void WebFormPeer::changed(TChange what) {
   case TChange::Visible:
     node_.setVisible(form_.visible());
     if (form_.visible() && firstStop_ != nullptr) {
-      firstStop_->focus();
+      nodeOf(*firstStop_).focus();
     }
     break;
   case TChange::Enabled:
@@ -45,23 +42,17 @@ void WebFormPeer::changed(TChange what) {
 }
 
 void WebFormPeer::applyTabOrder() {
-  std::vector<std::pair<const TControl*, const WebNode*>> stops;
-  std::copy_if(controls_.begin(), controls_.end(), std::back_inserter(stops),
-               [](const auto& entry) { return entry.first->tabOrder() >= 0; });
-  std::stable_sort(stops.begin(), stops.end(),
-                   [](const auto& a, const auto& b) { return a.first->tabOrder() < b.first->tabOrder(); });
-  for (const auto& [control, node] : stops) {
-    node->moveToEnd();
+  // Tab follows the order of the nodes in the page, so the tab stops are put in that order.
+  const std::vector<const TControl*> stops = form_.tabStops();
+  for (const TControl* stop : stops) {
+    nodeOf(*stop).moveToEnd();
   }
-  firstStop_ = stops.empty() ? nullptr : stops.front().second;
+  firstStop_ = stops.empty() ? nullptr : stops.front();
 }
 
 void WebFormPeer::applyNamingLabels() {
-  for (const auto& [label, labelNode] : namingLabels_) {
-    for (const auto& [control, controlNode] : controls_) {
-      if (control == label->focusControl()) {
-        labelNode->nameControl(*controlNode);
-      }
-    }
+  // A label that names another control becomes the control's <label>.
+  for (const TLabel* label : form_.namingLabels()) {
+    nodeOf(*label).nameControl(nodeOf(*label->focusControl()));
   }
 }

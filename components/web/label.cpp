@@ -3,7 +3,6 @@
 
 #include "label.h"
 
-#include "control.h"
 #include "form.h"
 
 namespace {
@@ -21,32 +20,26 @@ std::string_view cssAlignment(TAlignment alignment) {
 }  // namespace
 
 WebLabelPeer::WebLabelPeer(TLabel& label, WebFormPeer& form)
-    : label_(label),
-      node_(WebNode::control(form.node(),
-                             label.focusControl() != nullptr ? WebControlKind::NamingLabel : WebControlKind::Label,
-                             label.name())) {
+    : WebControlPeer(label, form.node(),
+                     label.focusControl() != nullptr ? WebControlKind::NamingLabel : WebControlKind::Label),
+      label_(label) {
   for (const TChange what : {TChange::Caption, TChange::Font, TChange::Alignment}) {
     changed(what);
-  }
-  applyControlState(label, node_);
-  form.addControl(label, node_);
-  if (label.focusControl() != nullptr) {
-    form.addNamingLabel(label, node_);
   }
 }
 
 void WebLabelPeer::changed(TChange what) {
   switch (what) {
   case TChange::Caption:
-    node_.setText(label_.caption());
+    node().setText(label_.caption());
     break;
   case TChange::Font:
-    node_.setFont(label_.font());
+    node().setFont(label_.font());
     break;
   case TChange::Alignment:
-    node_.setAlignment(cssAlignment(label_.alignment()));
+    node().setAlignment(cssAlignment(label_.alignment()));
     break;
   default:
-    applyControlChange(label_, node_, what);
+    WebControlPeer::changed(what);
   }
 }

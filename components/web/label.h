@@ -4,11 +4,11 @@
 #pragma once
 
 #include "components/label.h"
-#include "node.h"
+#include "control.h"
 
 class WebFormPeer;
 
-class WebLabelPeer final : public TPeer {
+class WebLabelPeer final : public WebControlPeer {
 public:
   WebLabelPeer(TLabel& label, WebFormPeer& form);
 
@@ -16,5 +16,4 @@ public:
 
 private:
   TLabel& label_;
-  WebNode node_;
 };

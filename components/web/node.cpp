@@ -7,15 +7,12 @@
 
 #include <emscripten.h>
 
-#include <map>
+#include <string>
 
 // Each shim hands plain values to the page side (web.js), which keeps the nodes.
 EM_JS(int, webCreateWindow, (), { return ZapovikWeb.createWindow(); });
 EM_JS(int, webCreateControl, (int window, const char* kind, const char* name),
       { return ZapovikWeb.createControl(window, UTF8ToString(kind), UTF8ToString(name)); });
-EM_JS(int, webCreateTimer, (), { return ZapovikWeb.createTimer(); });
-EM_JS(void, webDestroy, (int id), { ZapovikWeb.destroy(id); });
-EM_JS(void, webListen, (int id), { ZapovikWeb.listen(id); });
 EM_JS(void, webSetText, (int id, const char* text), { ZapovikWeb.setText(id, UTF8ToString(text)); });
 EM_JS(void, webSetBounds, (int id, int left, int top, int width, int height),
       { ZapovikWeb.setBounds(id, left, top, width, height); });
@@ -30,17 +27,8 @@ EM_JS(void, webSetRange, (int id, int min, int max, int position, int lineSize, 
 EM_JS(void, webNameControl, (int label, int control), { ZapovikWeb.nameControl(label, control); });
 EM_JS(void, webMoveToEnd, (int id), { ZapovikWeb.moveToEnd(id); });
 EM_JS(void, webFocus, (int id), { ZapovikWeb.focus(id); });
-EM_JS(void, webStartTimer, (int id, int milliseconds), { ZapovikWeb.startTimer(id, milliseconds); });
-EM_JS(void, webStopTimer, (int id), { ZapovikWeb.stopTimer(id); });
-EM_ASYNC_JS(void, webWaitForQuit, (), { await ZapovikWeb.waitForQuit(); });
-EM_JS(void, webQuitLoop, (), { ZapovikWeb.quit(); });
 
 namespace {
-std::map<int, WebNode::Handler>& handlers() {
-  static std::map<int, WebNode::Handler> table;
-  return table;
-}
-
 const char* kindName(WebControlKind kind) {
   switch (kind) {
   case WebControlKind::NamingLabel:
@@ -56,33 +44,15 @@ const char* kindName(WebControlKind kind) {
 }
 }  // namespace
 
-// The page side calls this for every event of a node that listens.
-extern "C" EMSCRIPTEN_KEEPALIVE void zapovik_web_event(int id, int value) {
-  const auto found = handlers().find(id);
-  if (found != handlers().end()) {
-    // A copy: the handler may destroy its own node.
-    const WebNode::Handler handler = found->second;
-    handler(value);
-  }
-}
-
 WebNode WebNode::window() { return WebNode(webCreateWindow()); }
 
 WebNode WebNode::control(const WebNode& window, WebControlKind kind, std::string_view name) {
   return WebNode(webCreateControl(window.id_, kindName(kind), std::string(name).c_str()));
 }
 
-WebNode WebNode::timer() { return WebNode(webCreateTimer()); }
+WebNode::~WebNode() { destroyPageObject(id_); }
 
-WebNode::~WebNode() {
-  handlers().erase(id_);
-  webDestroy(id_);
-}
-
-void WebNode::listen(Handler handler) const {
-  handlers()[id_] = std::move(handler);
-  webListen(id_);
-}
+void WebNode::listen(WebEventHandler handler) const { listenToPageObject(id_, std::move(handler)); }
 
 void WebNode::setText(const std::string& text) const { webSetText(id_, text.c_str()); }
 
@@ -110,11 +80,3 @@ void WebNode::nameControl(const WebNode& control) const { webNameControl(id_, co
 void WebNode::moveToEnd() const { webMoveToEnd(id_); }
 
 void WebNode::focus() const { webFocus(id_); }
-
-void WebNode::startTimer(int milliseconds) const { webStartTimer(id_, milliseconds); }
-
-void WebNode::stopTimer() const { webStopTimer(id_); }
-
-void waitForWebQuit() { webWaitForQuit(); }
-
-void webQuit() { webQuitLoop(); }

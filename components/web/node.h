@@ -4,29 +4,25 @@
 #pragma once
 
 #include "components/control.h"
+#include "page-objects.h"
 
-#include <functional>
 #include <string>
 #include <string_view>
 
 enum class WebControlKind { Label, NamingLabel, Button, Range };
 
-// A DOM node of the page, or a browser timer, made for a peer and known to the page by
-// number. It goes from the page, with its listeners and any timeout it has set, when this
-// goes. Its events come, with a number, to the handler given to listen().
+// A DOM node of the page, made for a peer: a window or a control in one. It goes from the
+// page, with its listeners, when this goes.
 class WebNode {
 public:
-  using Handler = std::function<void(int value)>;
-
   static WebNode window();
   static WebNode control(const WebNode& window, WebControlKind kind, std::string_view name);
-  static WebNode timer();
 
   ~WebNode();
   WebNode(const WebNode&) = delete;
   WebNode& operator=(const WebNode&) = delete;
 
-  void listen(Handler handler) const;
+  void listen(WebEventHandler handler) const;
 
   void setText(const std::string& text) const;
   void setBounds(const TBounds& bounds) const;
@@ -40,15 +36,8 @@ public:
   void moveToEnd() const;
   void focus() const;
 
-  void startTimer(int milliseconds) const;
-  void stopTimer() const;
-
 private:
   explicit WebNode(int id) : id_(id) {}
 
   int id_;
 };
-
-// The event loop: waits, with the browser going on, until quit() is called.
-void waitForWebQuit();
-void webQuit();

@@ -3,32 +3,31 @@
 
 #include "timer.h"
 
-#include <algorithm>
+#include "page-objects.h"
+
+#include <emscripten.h>
+
 #include <chrono>
 
-WebTimerPeer::WebTimerPeer(TTimer& timer) : timer_(timer), node_(WebNode::timer()) {
-  node_.listen([this](int) { fire(); });
+EM_JS(int, webCreateTimer, (), { return ZapovikWeb.createTimer(); });
+EM_JS(void, webStartTimer, (int id, int milliseconds), { ZapovikWeb.startTimer(id, milliseconds); });
+EM_JS(void, webStopTimer, (int id), { ZapovikWeb.stopTimer(id); });
+
+WebTimerPeer::WebTimerPeer(TTimer& timer) : timer_(timer), id_(webCreateTimer()) {
+  listenToPageObject(id_, [this](int) { timer_.deliverDueTick(); });
   arm();
 }
+
+WebTimerPeer::~WebTimerPeer() { destroyPageObject(id_); }
 
 void WebTimerPeer::changed(TChange) { arm(); }
 
 void WebTimerPeer::arm() {
-  const auto due = timer_.nextTickDue();
-  if (!due) {
-    node_.stopTimer();
-    return;
+  // Browsers take a timeout in whole milliseconds, cutting off the fraction: the wait comes
+  // rounded up, so it never ends before the due time, which would cost a second timeout.
+  if (const auto wait = timer_.timeToNextTick<std::chrono::milliseconds>()) {
+    webStartTimer(id_, static_cast<int>(wait->count()));
+  } else {
+    webStopTimer(id_);
   }
-  // Browsers take a timeout in whole milliseconds, cutting off the fraction: rounded up, it
-  // never comes before the due time, which would cost a second, clamped, timeout.
-  const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*due - TTickSchedule::Clock::now());
-  node_.startTimer(static_cast<int>(std::max<std::chrono::milliseconds::rep>(wait.count(), 0)));
-}
-
-void WebTimerPeer::fire() {
-  const auto due = timer_.nextTickDue();
-  if (due && TTickSchedule::Clock::now() >= *due) {
-    timer_.tick();
-  }
-  arm();
 }

@@ -4,20 +4,20 @@
 #pragma once
 
 #include "components/timer.h"
-#include "node.h"
 
 // Sets one browser timeout for each tick's due time, so ticks never drift: the k-th comes
 // at k intervals after the timer was enabled.
 class WebTimerPeer final : public TPeer {
 public:
   explicit WebTimerPeer(TTimer& timer);
+  ~WebTimerPeer() override;
 
   void changed(TChange what) override;
 
 private:
   void arm();
-  void fire();
 
   TTimer& timer_;
-  WebNode node_;
+  // The page's timer, known to it by number.
+  int id_;
 };

@@ -4,12 +4,12 @@
 #pragma once
 
 #include "components/trackbar.h"
-#include "node.h"
+#include "control.h"
 
 class WebFormPeer;
 
 // An <input type=range>, ticks at every position; the page keys move it by the page size.
-class WebTrackBarPeer final : public TPeer {
+class WebTrackBarPeer final : public WebControlPeer {
 public:
   WebTrackBarPeer(TTrackBar& trackBar, WebFormPeer& form);
 
@@ -17,5 +17,4 @@ public:
 
 private:
   TTrackBar& trackBar_;
-  WebNode node_;
 };

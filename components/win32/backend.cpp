@@ -5,18 +5,17 @@
 #include "button.h"
 #include "form.h"
 #include "label.h"
+#include "text.h"
 #include "timer.h"
 #include "trackbar.h"
 
 #include <commctrl.h>
 #include <mmsystem.h>
 
-#include <algorithm>
 #include <stdexcept>
+#include <string>
 
 namespace {
-constexpr const wchar_t* timerClassName = L"ZapovikTimers";
-
 Win32FormPeer& formPeer(TPeer& form) { return static_cast<Win32FormPeer&>(form); }
 }  // namespace
 
@@ -26,23 +25,12 @@ Win32Backend::Win32Backend() {
   // Finer scheduling for the window timers and the waitable timers alike.
   timeBeginPeriod(1);
   formClass_ = registerFormWindowClass();
-
-  WNDCLASSEXW timerClass{};
-  timerClass.cbSize = sizeof timerClass;
-  timerClass.lpfnWndProc = timerWindowProcedure;
-  timerClass.hInstance = GetModuleHandleW(nullptr);
-  timerClass.lpszClassName = timerClassName;
-  timerClass_ = RegisterClassExW(&timerClass);
-  timerWindow_ = CreateWindowExW(0, timerClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                                 GetModuleHandleW(nullptr), this);
-  if (formClass_ == 0 || timerWindow_ == nullptr) {
+  if (formClass_ == 0) {
     throw std::runtime_error("cannot create windows (error " + std::to_string(GetLastError()) + ")");
   }
 }
 
 Win32Backend::~Win32Backend() {
-  DestroyWindow(timerWindow_);
-  UnregisterClassW(timerClassName, GetModuleHandleW(nullptr));
   unregisterFormWindowClass();
   timeEndPeriod(1);
   // A quit that no loop took must not end the next backend's loop at once.
@@ -65,19 +53,11 @@ std::unique_ptr<TPeer> Win32Backend::createPeer(TTrackBar& trackBar, TPeer& form
   return std::make_unique<Win32TrackBarPeer>(trackBar, formPeer(form));
 }
 
-std::unique_ptr<TPeer> Win32Backend::createPeer(TTimer& timer) { return std::make_unique<Win32TimerPeer>(timer, *this); }
+std::unique_ptr<TPeer> Win32Backend::createPeer(TTimer& timer) { return std::make_unique<Win32TimerPeer>(timer, timers_); }
 
 void Win32Backend::run() {
   for (;;) {
-    std::vector<HANDLE> waitables;
-    std::transform(timers_.begin(), timers_.end(), std::back_inserter(waitables),
-                   [](const Win32TimerPeer* timer) { return timer->waitable(); });
-    const auto count = static_cast<DWORD>(waitables.size());
-    const DWORD woken =
-        MsgWaitForMultipleObjectsEx(count, waitables.data(), INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
-    if (woken >= WAIT_OBJECT_0 && woken < WAIT_OBJECT_0 + count) {
-      timers_[woken - WAIT_OBJECT_0]->fire();
-    }
+    timers_.waitForInput();
     MSG message;
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
       if (message.message == WM_QUIT) {
@@ -100,27 +80,9 @@ void Win32Backend::dispatch(MSG& message) const {
 
 void Win32Backend::quit() { PostQuitMessage(0); }
 
-void Win32Backend::addTimer(Win32TimerPeer& timer) { timers_.push_back(&timer); }
-
-void Win32Backend::removeTimer(Win32TimerPeer& timer) { std::erase(timers_, &timer); }
-
-LRESULT CALLBACK Win32Backend::timerWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(lParam);
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
-  } else if (message == WM_TIMER) {
-    // The window timer stands in while a modal loop of the window system (moving the
-    // window, a menu) keeps the waits of run() from happening.
-    const auto* backend = reinterpret_cast<const Win32Backend*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    const auto found = std::find_if(backend->timers_.begin(), backend->timers_.end(), [wParam](const auto* timer) {
-      return reinterpret_cast<WPARAM>(timer) == wParam;
-    });
-    if (found != backend->timers_.end()) {
-      (*found)->fire();
-    }
-    return 0;
-  }
-  return DefWindowProcW(window, message, wParam, lParam);
-}
-
 std::unique_ptr<TBackend> createPlatformBackend(std::string_view) { return std::make_unique<Win32Backend>(); }
+
+// Programs started from the desktop have no stderr to read.
+void showStartupError(std::string_view programName, std::string_view line) {
+  MessageBoxW(nullptr, widen(line).c_str(), widen(programName).c_str(), MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
+}

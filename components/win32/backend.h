@@ -3,13 +3,11 @@
 #pragma once
 
 #include "components/backend.h"
+#include "timer.h"
 
 #include <windows.h>
 
 #include <memory>
-#include <vector>
-
-class Win32TimerPeer;
 
 class Win32Backend final : public TBackend {
 public:
@@ -22,22 +20,12 @@ public:
   std::unique_ptr<TPeer> createPeer(TTrackBar& trackBar, TPeer& form) override;
   std::unique_ptr<TPeer> createPeer(TTimer& timer) override;
 
-  // Waits for messages and for the timers' due times at once, so ticks come within a
-  // millisecond or so, not at the window timer's coarse granularity.
   void run() override;
   void quit() override;
 
-  // Timers announce themselves; their window timers go to this message-only window.
-  void addTimer(Win32TimerPeer& timer);
-  void removeTimer(Win32TimerPeer& timer);
-  [[nodiscard]] HWND timerWindow() const { return timerWindow_; }
-
 private:
-  static LRESULT CALLBACK timerWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   void dispatch(MSG& message) const;
 
   ATOM formClass_ = 0;
-  ATOM timerClass_ = 0;
-  HWND timerWindow_ = nullptr;
-  std::vector<Win32TimerPeer*> timers_;
+  Win32Timers timers_;
 };

@@ -68,3 +68,5 @@ void Win32ControlPeer::changed(TChange what) {
     break;
   }
 }
+
+HWND windowOf(const TControl& control) { return static_cast<const Win32ControlPeer&>(*control.peer()).window(); }

@@ -16,8 +16,6 @@ class Win32FormPeer;
 class Win32ControlPeer : public TPeer {
 public:
   ~Win32ControlPeer() override;
-  Win32ControlPeer(const Win32ControlPeer&) = delete;
-  Win32ControlPeer& operator=(const Win32ControlPeer&) = delete;
 
   [[nodiscard]] HWND window() const { return window_; }
   [[nodiscard]] int id() const { return id_; }
@@ -33,8 +31,6 @@ public:
   virtual void scrolled() {}
   // WM_CTLCOLORSTATIC for this child: the brush to paint its background with, if not the default.
   virtual std::optional<LRESULT> colors(HDC) { return std::nullopt; }
-  // The control whose name this one gives, for screen readers.
-  [[nodiscard]] virtual const TControl* namedControl() const { return nullptr; }
 
 protected:
   Win32ControlPeer(const TControl& control, Win32FormPeer& form, const wchar_t* windowClass, DWORD style);
@@ -48,3 +44,6 @@ private:
   HWND window_;
   std::optional<Win32Font> font_;
 };
+
+// The child window that shows a realized control.
+HWND windowOf(const TControl& control);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "form.h"
 
+#include "components/label.h"
 #include "control.h"
 #include "dpi.h"
 #include "text.h"
@@ -135,16 +136,11 @@ void Win32FormPeer::changed(TChange what) {
 
 void Win32FormPeer::applyTabOrder() {
   // Tab follows the order of the child windows, so the tab stops are put in that order.
-  std::vector<Win32ControlPeer*> stops;
-  std::copy_if(controls_.begin(), controls_.end(), std::back_inserter(stops),
-               [](const Win32ControlPeer* control) { return control->control().tabOrder() >= 0; });
-  std::stable_sort(stops.begin(), stops.end(), [](const Win32ControlPeer* a, const Win32ControlPeer* b) {
-    return a->control().tabOrder() < b->control().tabOrder();
-  });
+  const std::vector<const TControl*> stops = form_.tabStops();
   for (std::size_t i = 1; i < stops.size(); ++i) {
-    SetWindowPos(stops[i]->window(), stops[i - 1]->window(), 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    SetWindowPos(windowOf(*stops[i]), windowOf(*stops[i - 1]), 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   }
-  focus_ = stops.empty() ? nullptr : stops.front()->window();
+  focus_ = stops.empty() ? nullptr : windowOf(*stops.front());
   if (focus_ != nullptr && GetActiveWindow() == window_) {
     SetFocus(focus_);
   }
@@ -152,17 +148,11 @@ void Win32FormPeer::applyTabOrder() {
 
 void Win32FormPeer::applyNamingLabels() {
   // Screen readers name a control by the static text just before it in the order of the child windows.
-  for (const Win32ControlPeer* label : controls_) {
-    const auto named = std::find_if(controls_.begin(), controls_.end(), [label](const Win32ControlPeer* control) {
-      return label->namedControl() == &control->control();
-    });
-    if (label->namedControl() == nullptr || named == controls_.end()) {
-      continue;
-    }
-    HWND previous = GetWindow((*named)->window(), GW_HWNDPREV);
-    if (previous != label->window()) {
-      SetWindowPos(label->window(), previous == nullptr ? HWND_TOP : previous, 0, 0, 0, 0,
-                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  for (const TLabel* label : form_.namingLabels()) {
+    HWND text = windowOf(*label);
+    HWND previous = GetWindow(windowOf(*label->focusControl()), GW_HWNDPREV);
+    if (previous != text) {
+      SetWindowPos(text, previous == nullptr ? HWND_TOP : previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
   }
 }

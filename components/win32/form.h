@@ -20,8 +20,6 @@ class Win32FormPeer final : public TPeer {
 public:
   explicit Win32FormPeer(TForm& form);
   ~Win32FormPeer() override;
-  Win32FormPeer(const Win32FormPeer&) = delete;
-  Win32FormPeer& operator=(const Win32FormPeer&) = delete;
 
   [[nodiscard]] HWND window() const { return window_; }
   [[nodiscard]] UINT dpi() const { return dpi_; }

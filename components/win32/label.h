@@ -10,12 +10,9 @@ class Win32LabelPeer final : public Win32ControlPeer {
 public:
   Win32LabelPeer(TLabel& label, Win32FormPeer& form);
   ~Win32LabelPeer() override;
-  Win32LabelPeer(const Win32LabelPeer&) = delete;
-  Win32LabelPeer& operator=(const Win32LabelPeer&) = delete;
 
   void changed(TChange what) override;
   std::optional<LRESULT> colors(HDC dc) override;
-  [[nodiscard]] const TControl* namedControl() const override { return label_.focusControl(); }
 
 private:
   static LRESULT CALLBACK paintWhole(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,

@@ -3,7 +3,7 @@
 // Feeds arbitrary text to the layout reader, on the real window class with the most
 // fields and handlers. Every fault must come back as a layout error with a message.
 #include "components/layout/error.h"
-#include "components/layout/reader.h"
+#include "components/layout-reader.h"
 #include "window/Unit1.h"
 
 #include <cstdint>

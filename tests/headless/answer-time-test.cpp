@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "support/program-form.h"
 
-#include "components/layout/reader.h"
+#include "components/layout-reader.h"
 #include "components/resources.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "components/form.h"
 #include "components/label.h"
 #include "components/layout/error.h"
-#include "components/layout/reader.h"
+#include "components/layout-reader.h"
 #include "components/published.h"
 
 #include <gtest/gtest.h>

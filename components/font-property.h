@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "../font.h"
+#include "font.h"
 
 class TLayoutProperty;
 

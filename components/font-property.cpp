@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "font-property.h"
 
-#include "property.h"
+#include "layout/property.h"
 
 #include <array>
 #include <string_view>

@@ -1,14 +1,15 @@
 // SPDX-FileCopyrightText: 2026 Zapovik contributors
 // SPDX-License-Identifier: MIT
-#include "reader.h"
+#include "layout-reader.h"
 
-#include "../button.h"
-#include "../form.h"
-#include "../label.h"
-#include "../published.h"
-#include "../timer.h"
-#include "../trackbar.h"
-#include "parser.h"
+#include "button.h"
+#include "form.h"
+#include "handler-lookup.h"
+#include "label.h"
+#include "published.h"
+#include "timer.h"
+#include "trackbar.h"
+#include "layout/parser.h"
 
 #include <array>
 #include <functional>
