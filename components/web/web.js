@@ -143,6 +143,13 @@ var ZapovikWeb = {
       entry.client.inert = !enabled;
     } else if ('disabled' in entry.node) {
       entry.node.disabled = !enabled;
+    } else {
+      // A label has no disabled state of its own: it is marked so, and greyed (window.css).
+      if (enabled) {
+        entry.node.removeAttribute('aria-disabled');
+      } else {
+        entry.node.setAttribute('aria-disabled', 'true');
+      }
     }
   },
 
@@ -222,15 +229,21 @@ var ZapovikWeb = {
     entry.timeout = null;
   },
 
-  waitForQuit: function () {
+  quitRequest: function () {
     if (!ZapovikWeb.quitRequested) {
       ZapovikWeb.quitRequested = new Promise(function (resolve) { ZapovikWeb.resolveQuit = resolve; });
     }
     return ZapovikWeb.quitRequested;
   },
 
+  // Each quit ends one wait: the one under way, or the next if none is, as a quit message
+  // posted before a desktop loop runs ends it. A later loop waits anew.
+  waitForQuit: function () {
+    return ZapovikWeb.quitRequest().then(function () { ZapovikWeb.quitRequested = null; });
+  },
+
   quit: function () {
-    ZapovikWeb.waitForQuit();
+    ZapovikWeb.quitRequest();
     ZapovikWeb.resolveQuit();
   },
 
