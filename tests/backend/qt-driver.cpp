@@ -22,11 +22,11 @@
 
 namespace {
 
-QWidget* findWidget(const TControl& control) {
+QWidget* findShownWidget(const TControl& control) {
   if (const auto* form = dynamic_cast<const TForm*>(&control)) {
     for (const auto& component : form->components()) {
       if (const auto* child = dynamic_cast<const TControl*>(component.get())) {
-        if (QWidget* widget = findWidget(*child)) {
+        if (QWidget* widget = findShownWidget(*child)) {
           return widget->window();
         }
       }
@@ -43,8 +43,8 @@ QWidget* findWidget(const TControl& control) {
 }
 
 // The control's widget; a control with none fails the case.
-QWidget* widgetOf(const TControl& control) {
-  QWidget* widget = findWidget(control);
+QWidget* shownWidget(const TControl& control) {
+  QWidget* widget = findShownWidget(control);
   if (widget == nullptr) {
     ADD_FAILURE() << "Qt shows no widget for " << control.name();
   }
@@ -73,7 +73,7 @@ public:
   TBackend& backend() override { return *backend_; }
 
   std::string shownCaption(const TControl& control) override {
-    QWidget* widget = widgetOf(control);
+    QWidget* widget = shownWidget(control);
     if (widget == nullptr) {
       return {};
     }
@@ -82,17 +82,17 @@ public:
   }
 
   bool shownVisible(const TControl& control) override {
-    QWidget* widget = widgetOf(control);
+    QWidget* widget = shownWidget(control);
     return widget != nullptr && widget->isVisible();
   }
 
   bool shownEnabled(const TControl& control) override {
-    QWidget* widget = widgetOf(control);
+    QWidget* widget = shownWidget(control);
     return widget != nullptr && widget->isEnabled();
   }
 
   int shownPosition(const TTrackBar& slider) override {
-    auto* widget = qobject_cast<QAbstractSlider*>(widgetOf(slider));
+    auto* widget = qobject_cast<QAbstractSlider*>(shownWidget(slider));
     if (widget == nullptr) {
       ADD_FAILURE() << slider.name() << " is no slider in Qt";
       return -1;
@@ -101,14 +101,14 @@ public:
   }
 
   void click(const TButton& button) override {
-    if (QWidget* widget = widgetOf(button)) {
+    if (QWidget* widget = shownWidget(button)) {
       QTest::mouseClick(widget, Qt::LeftButton);
     }
   }
 
   // The key goes to the widget that has the focus then: the slider, unless it cannot take it.
   void press(const TTrackBar& slider, TSliderKey key) override {
-    QWidget* widget = widgetOf(slider);
+    QWidget* widget = shownWidget(slider);
     if (widget == nullptr) {
       return;
     }
@@ -119,7 +119,7 @@ public:
 
   // The window system's close reaches the window through its platform window.
   void closeWindow(const TForm& form) override {
-    QWidget* window = widgetOf(form);
+    QWidget* window = shownWidget(form);
     if (window == nullptr) {
       return;
     }

@@ -34,23 +34,23 @@ std::string narrow(std::wstring_view text) {
   return result;
 }
 
-HWND findWindow(const TControl& control) {
+HWND findShownWindow(const TControl& control) {
   if (const auto* form = dynamic_cast<const TForm*>(&control)) {
     for (const auto& component : form->components()) {
       if (const auto* child = dynamic_cast<const TControl*>(component.get())) {
-        if (HWND window = findWindow(*child)) {
+        if (HWND window = findShownWindow(*child)) {
           return GetAncestor(window, GA_ROOT);
         }
       }
     }
     return nullptr;
   }
-  return control.peer() == nullptr ? nullptr : static_cast<const Win32ControlPeer*>(control.peer())->window();
+  return control.peer() == nullptr ? nullptr : windowOf(control);
 }
 
 // The control's window; a control with none fails the case.
-HWND windowOf(const TControl& control) {
-  HWND window = findWindow(control);
+HWND shownWindow(const TControl& control) {
+  HWND window = findShownWindow(control);
   if (window == nullptr) {
     ADD_FAILURE() << "Windows shows no window for " << control.name();
   }
@@ -157,7 +157,7 @@ public:
   TBackend& backend() override { return *backend_; }
 
   std::string shownCaption(const TControl& control) override {
-    HWND window = windowOf(control);
+    HWND window = shownWindow(control);
     if (window == nullptr) {
       return {};
     }
@@ -167,23 +167,23 @@ public:
   }
 
   bool shownVisible(const TControl& control) override {
-    HWND window = windowOf(control);
+    HWND window = shownWindow(control);
     return window != nullptr && IsWindowVisible(window) != FALSE;
   }
 
   bool shownEnabled(const TControl& control) override {
-    HWND window = windowOf(control);
+    HWND window = shownWindow(control);
     return window != nullptr && IsWindowEnabled(window) != FALSE;
   }
 
   int shownPosition(const TTrackBar& slider) override {
-    HWND window = windowOf(slider);
+    HWND window = shownWindow(slider);
     return window == nullptr ? -1 : static_cast<int>(SendMessageW(window, TBM_GETPOS, 0, 0));
   }
 
   // The mouse pressed and released over the middle of the button.
   void click(const TButton& button) override {
-    HWND window = windowOf(button);
+    HWND window = shownWindow(button);
     if (window == nullptr) {
       return;
     }
@@ -201,7 +201,7 @@ public:
   // A user gives the keyboard to a control by Tab or by a click, neither of which reaches
   // one that is disabled or hidden: the key then goes where the focus already is.
   void press(const TTrackBar& slider, TSliderKey key) override {
-    HWND window = windowOf(slider);
+    HWND window = shownWindow(slider);
     if (window == nullptr) {
       return;
     }
@@ -219,7 +219,7 @@ public:
 
   // What Windows sends the window when its title bar's close box is clicked.
   void closeWindow(const TForm& form) override {
-    if (HWND window = windowOf(form)) {
+    if (HWND window = shownWindow(form)) {
       SendMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0);
     }
   }
