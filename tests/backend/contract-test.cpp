@@ -173,8 +173,9 @@ TEST_F(Backend, NoTickComesBeforeItIsDue) {
 }
 
 // Each handler takes 30 of the 50 ms, so a peer that waited a whole interval from each
-// delivery would fall 30 ms further behind at every tick: 300 ms by the tenth, far beyond
-// what a busy machine delays a single tick by.
+// delivery would fall 30 ms further behind at every tick: 270 ms from the first to the
+// tenth, far beyond what a busy machine delays a single tick by. The ticks are measured
+// from the first, which may come late while the new window is first drawn.
 TEST_F(Backend, ASlowHandlerDoesNotPushTheTicksBack) {
   constexpr auto interval = milliseconds(50);
   constexpr auto handlerTime = milliseconds(30);
@@ -200,7 +201,7 @@ TEST_F(Backend, ASlowHandlerDoesNotPushTheTicksBack) {
   for (std::size_t k = 1; k <= ticks.size(); ++k) {
     EXPECT_GE(ticks[k - 1], interval * static_cast<int>(k)) << "tick " << k << " came early";
   }
-  EXPECT_LT(ticks.back(), interval * static_cast<int>(count) + 3 * handlerTime)
+  EXPECT_LT(ticks.back() - ticks.front(), interval * static_cast<int>(count - 1) + 3 * handlerTime)
       << "the ticks fell behind their schedule";
 }
 
