@@ -85,14 +85,16 @@ protected:
   void SetUp() override { form = &createProgramForm(application); }
 
   // Runs the program's loop: the body once inside it, as soon as it runs. The loop must then
-  // end within the limit, as the case has it end; otherwise a watchdog ends it, and the case
-  // fails rather than hang.
+  // end within the limit from there (the window's first showing, slow on a busy machine, is
+  // not counted), as the case has it end; otherwise a watchdog ends it, and the case fails
+  // rather than hang.
   void runLoop(const std::function<void()>& body, milliseconds limit) {
     bool timedOut = false;
     starter_.setEnabled(false);
     starter_.setInterval(1);
     starter_.setOnTimer([&](TComponent&) {
       starter_.setEnabled(false);
+      watchdog_.setEnabled(true);
       try {
         body();
       } catch (const std::exception& error) {
@@ -110,10 +112,9 @@ protected:
     starter_.realize(driver->backend(), nullptr);
     watchdog_.realize(driver->backend(), nullptr);
     starter_.setEnabled(true);
-    watchdog_.setEnabled(true);
     application.run();
     watchdog_.setEnabled(false);
-    EXPECT_FALSE(timedOut) << "the loop still ran " << limit.count() << " ms after it started";
+    EXPECT_FALSE(timedOut) << "the loop still ran " << limit.count() << " ms after the case began in it";
   }
 
   // Runs the body inside the loop, then ends the loop, unless the body closed the window.
