@@ -3,6 +3,7 @@
 #include "components/application.h"
 #include "components/win32/control.h"
 #include "components/win32/form.h"
+#include "components/win32/text.h"
 #include "support/program-form.h"
 #include "window/Unit1.h"
 
@@ -16,18 +17,9 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace {
-
-std::wstring widen(std::string_view text) {
-  const int size = static_cast<int>(text.size());
-  const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), size, nullptr, 0);
-  std::wstring result(static_cast<std::size_t>(length), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, text.data(), size, result.data(), length);
-  return result;
-}
 
 // A child's place in its parent's client area.
 TBounds boundsOf(HWND child) {
@@ -93,7 +85,7 @@ protected:
 
   [[nodiscard]] HWND mainWindow() const { return dynamic_cast<Win32FormPeer&>(*form->peer()).window(); }
 
-  static HWND windowOf(const TControl* control) { return dynamic_cast<Win32ControlPeer&>(*control->peer()).window(); }
+  static HWND windowOf(const TControl* control) { return ::windowOf(*control); }
 
   // What the window shows of its stored layout, at the given dots per inch.
   void expectTheClientAreaAt(UINT dpi) const;
