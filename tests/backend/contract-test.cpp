@@ -133,6 +133,7 @@ protected:
   // window's close ending it.
   void endLoop() { driver->backend().quit(); }
 
+  std::vector<Clock::duration> ticksOfTimer1(milliseconds interval, std::size_t count, milliseconds handlerTime);
   void expectACloseEndsTheLoopAtOnce(CloseBy by);
 
   std::unique_ptr<TBackendDriver> driver = createBackendDriver();
@@ -146,31 +147,45 @@ private:
   TTimer watchdog_;
 };
 
-// The first tick comes one whole interval after the timer is switched on, and each later one
-// no earlier than its due time.
-TEST_F(Backend, NoTickComesBeforeItIsDue) {
-  constexpr auto interval = milliseconds(40);
-  constexpr std::size_t count = 5;
+// Runs the stored timer at the interval until its count-th tick, each handler working for
+// the handler time; returns when each tick came, from the moment the timer was switched on.
+std::vector<Clock::duration> Backend::ticksOfTimer1(milliseconds interval, std::size_t count,
+                                                    milliseconds handlerTime) {
   std::vector<Clock::duration> ticks;
   Clock::time_point enabled;
-  form->Timer1->setOnTimer([&](TComponent&) {
+  TTimer& timer = *form->Timer1;
+  timer.setOnTimer([&](TComponent&) {
     ticks.push_back(Clock::now() - enabled);
+    busyFor(handlerTime);
     if (ticks.size() == count) {
-      form->Timer1->setEnabled(false);
+      timer.setEnabled(false);
       endLoop();
     }
   });
   runLoop(
       [&] {
-        form->Timer1->setInterval(static_cast<int>(interval.count()));
+        timer.setInterval(static_cast<int>(interval.count()));
         enabled = Clock::now();
-        form->Timer1->setEnabled(true);
+        timer.setEnabled(true);
       },
       milliseconds(5'000));
-  ASSERT_EQ(ticks.size(), count);
+  return ticks;
+}
+
+// The first tick comes one whole interval after the timer is switched on, and each later one
+// no earlier than its due time.
+void expectNoTickEarly(const std::vector<Clock::duration>& ticks, milliseconds interval) {
   for (std::size_t k = 1; k <= ticks.size(); ++k) {
     EXPECT_GE(ticks[k - 1], interval * static_cast<int>(k)) << "tick " << k << " came early";
   }
+}
+
+TEST_F(Backend, NoTickComesBeforeItIsDue) {
+  constexpr auto interval = milliseconds(40);
+  constexpr std::size_t count = 5;
+  const auto ticks = ticksOfTimer1(interval, count, milliseconds(0));
+  ASSERT_EQ(ticks.size(), count);
+  expectNoTickEarly(ticks, interval);
 }
 
 // Each handler takes 30 of the 50 ms, so a peer that waited a whole interval from each
@@ -181,27 +196,9 @@ TEST_F(Backend, ASlowHandlerDoesNotPushTheTicksBack) {
   constexpr auto interval = milliseconds(50);
   constexpr auto handlerTime = milliseconds(30);
   constexpr std::size_t count = 10;
-  std::vector<Clock::duration> ticks;
-  Clock::time_point enabled;
-  form->Timer1->setOnTimer([&](TComponent&) {
-    ticks.push_back(Clock::now() - enabled);
-    busyFor(handlerTime);
-    if (ticks.size() == count) {
-      form->Timer1->setEnabled(false);
-      endLoop();
-    }
-  });
-  runLoop(
-      [&] {
-        form->Timer1->setInterval(static_cast<int>(interval.count()));
-        enabled = Clock::now();
-        form->Timer1->setEnabled(true);
-      },
-      milliseconds(5'000));
+  const auto ticks = ticksOfTimer1(interval, count, handlerTime);
   ASSERT_EQ(ticks.size(), count);
-  for (std::size_t k = 1; k <= ticks.size(); ++k) {
-    EXPECT_GE(ticks[k - 1], interval * static_cast<int>(k)) << "tick " << k << " came early";
-  }
+  expectNoTickEarly(ticks, interval);
   EXPECT_LT(ticks.back() - ticks.front(), interval * static_cast<int>(count - 1) + 3 * handlerTime)
       << "the ticks fell behind their schedule";
 }
