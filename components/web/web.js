@@ -36,6 +36,10 @@ var ZapovikWeb = {
     var close = ZapovikWeb.element('button', 'zapovik-close');
     var client = ZapovikWeb.element('div', 'zapovik-client');
     var id = ZapovikWeb.add({ node: frame, caption: caption, close: close, client: client });
+    var entry = ZapovikWeb.nodes.get(id);
+    // Placed anew on resizing the browser and on turning the device, while the window lasts.
+    window.addEventListener('resize', function () { ZapovikWeb.placeWindow(entry); },
+      { signal: entry.listeners.signal });
     caption.id = 'zapovik-caption-' + id;
     frame.setAttribute('aria-labelledby', caption.id);
     close.type = 'button';
@@ -125,16 +129,53 @@ var ZapovikWeb = {
 
   setBounds: function (id, left, top, width, height) {
     var entry = ZapovikWeb.nodes.get(id);
-    // A window's place is its frame's; its size is the client area's.
-    var sized = entry.client || entry.node;
+    if (entry.client) {
+      // A window's place is its frame's; its size is the client area's.
+      entry.client.style.width = width + 'px';
+      entry.client.style.height = height + 'px';
+      entry.storedPlace = { left: left, top: top };
+      ZapovikWeb.placeWindow(entry);
+      return;
+    }
     entry.node.style.left = left + 'px';
     entry.node.style.top = top + 'px';
-    sized.style.width = width + 'px';
-    sized.style.height = height + 'px';
+    entry.node.style.width = width + 'px';
+    entry.node.style.height = height + 'px';
+  },
+
+  // A window stays at its stored place where it fits the page's viewport whole there, as
+  // on a desktop; else it moves as little as it must to be whole; where it cannot be whole
+  // at all (a phone held upright), it is centred and scaled down to fit, as a display scale
+  // would scale it, its layout's own coordinates unchanged.
+  placeWindow: function (entry) {
+    var frame = entry.node;
+    if (frame.hidden || !entry.storedPlace) {
+      return;
+    }
+    var view = document.documentElement;
+    var width = frame.offsetWidth;
+    var height = frame.offsetHeight;
+    var left = entry.storedPlace.left;
+    var top = entry.storedPlace.top;
+    var scale = Math.min(1, view.clientWidth / width, view.clientHeight / height);
+    if (scale < 1) {
+      left = (view.clientWidth - width * scale) / 2;
+      top = (view.clientHeight - height * scale) / 2;
+    } else {
+      left = Math.max(0, Math.min(left, view.clientWidth - width));
+      top = Math.max(0, Math.min(top, view.clientHeight - height));
+    }
+    frame.style.left = left + 'px';
+    frame.style.top = top + 'px';
+    frame.style.transform = scale < 1 ? 'scale(' + scale + ')' : '';
   },
 
   setVisible: function (id, visible) {
-    ZapovikWeb.node(id).hidden = !visible;
+    var entry = ZapovikWeb.nodes.get(id);
+    entry.node.hidden = !visible;
+    if (entry.client) {
+      ZapovikWeb.placeWindow(entry);
+    }
   },
 
   setEnabled: function (id, enabled) {

@@ -112,10 +112,11 @@ export function servedPagesInABrowser() {
   return session;
 }
 
-// Opens a page of a fresh context and waits for the window; messages of the console and
-// uncaught errors are kept in page.problems.
-export async function openPage(browser, server, name, { waitForWindow = true } = {}) {
-  const context = await browser.newContext({ viewport: { width: 1100, height: 420 } });
+// Opens a page of a fresh context (a desktop's viewport, unless the options' context says
+// otherwise) and waits for the window; messages of the console and uncaught errors are kept
+// in page.problems.
+export async function openPage(browser, server, name, { waitForWindow = true, context: device = {} } = {}) {
+  const context = await browser.newContext({ viewport: { width: 1100, height: 420 }, ...device });
   const page = await context.newPage();
   page.problems = [];
   page.on('console', (message) => {
@@ -160,6 +161,49 @@ export async function stepTimes(page) {
     }),
     changes: seen.length,
   };
+}
+
+// Every text the window can show, each put in its box for a moment, that does not fit it
+// whole; the button's text keeps a margin inside its frame, and the title fits its bar.
+export function textsOutsideTheirBoxes(page) {
+  return page.evaluate(({ instruction, endMessage, wordPrompts }) => {
+    const texts = [['Label1', instruction], ['Label1', endMessage], ...wordPrompts.map((word) => ['Label2', word])];
+    if (document.querySelector('[data-name=Label4]')) {
+      texts.push(['Label3', 'Час на відповідь']);
+      for (let seconds = 2; seconds <= 20; ++seconds) {
+        texts.push(['Label4', String(seconds)]);
+      }
+    }
+    const found = [];
+    const outside = (inner, outer) =>
+      inner.left < outer.left - 0.01 || inner.right > outer.right + 0.01 ||
+      inner.top < outer.top - 0.01 || inner.bottom > outer.bottom + 0.01;
+    for (const [name, text] of texts) {
+      const element = document.querySelector(`[data-name=${name}]`);
+      const [oldText, oldHidden] = [element.textContent, element.hidden];
+      element.textContent = text;
+      element.hidden = false;
+      const range = document.createRange();
+      range.selectNodeContents(element);
+      if (outside(range.getBoundingClientRect(), element.getBoundingClientRect())) {
+        found.push(`${name} "${text}": ${JSON.stringify(range.getBoundingClientRect())} in ${JSON.stringify(element.getBoundingClientRect())}`);
+      }
+      element.textContent = oldText;
+      element.hidden = oldHidden;
+    }
+    for (const [selector, margin] of [['[data-name=Button1]', 4], ['.zapovik-caption', 0]]) {
+      const element = document.querySelector(selector);
+      const range = document.createRange();
+      range.selectNodeContents(element);
+      const text = range.getBoundingClientRect();
+      const box = element.getBoundingClientRect();
+      const scale = box.width / element.offsetWidth;
+      if (text.width > box.width - 2 * margin * scale || text.height > box.height) {
+        found.push(`${selector}: ${JSON.stringify(text)} in ${JSON.stringify(box)}`);
+      }
+    }
+    return found;
+  }, { instruction, endMessage, wordPrompts });
 }
 
 export const pendingTimers = (page) => page.evaluate(() => window.zapovikProbe.pendingTimers());

@@ -6,7 +6,7 @@
 // keyboard's and screen readers' view of it.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
-import { endMessage, instruction, pendingTimers, servedPagesInABrowser, wordPrompts } from './support.mjs';
+import { instruction, pendingTimers, servedPagesInABrowser, textsOutsideTheirBoxes, wordPrompts } from './support.mjs';
 
 const session = servedPagesInABrowser();
 
@@ -130,45 +130,7 @@ for (const build of builds) {
 
     test('every text the window can show fits its box', async () => {
       const page = await session.open(build.page);
-      const texts = [['Label1', instruction], ['Label1', endMessage], ...wordPrompts.map((word) => ['Label2', word])];
-      if (build.controls.Label4) {
-        texts.push(['Label3', 'Час на відповідь']);
-        for (let seconds = 2; seconds <= 20; ++seconds) {
-          texts.push(['Label4', String(seconds)]);
-        }
-      }
-      const overflows = await page.evaluate((texts) => {
-        const found = [];
-        const outside = (inner, outer) =>
-          inner.left < outer.left - 0.01 || inner.right > outer.right + 0.01 ||
-          inner.top < outer.top - 0.01 || inner.bottom > outer.bottom + 0.01;
-        for (const [name, text] of texts) {
-          const element = document.querySelector(`[data-name=${name}]`);
-          const [oldText, oldHidden] = [element.textContent, element.hidden];
-          element.textContent = text;
-          element.hidden = false;
-          const range = document.createRange();
-          range.selectNodeContents(element);
-          if (outside(range.getBoundingClientRect(), element.getBoundingClientRect())) {
-            found.push(`${name} "${text}": ${JSON.stringify(range.getBoundingClientRect())} in ${JSON.stringify(element.getBoundingClientRect())}`);
-          }
-          element.textContent = oldText;
-          element.hidden = oldHidden;
-        }
-        // The button's text keeps a margin inside its frame; the title fits its bar.
-        for (const [selector, margin] of [['[data-name=Button1]', 4], ['.zapovik-caption', 0]]) {
-          const element = document.querySelector(selector);
-          const range = document.createRange();
-          range.selectNodeContents(element);
-          const text = range.getBoundingClientRect();
-          const box = element.getBoundingClientRect();
-          if (text.width > box.width - 2 * margin || text.height > box.height) {
-            found.push(`${selector}: ${JSON.stringify(text)} in ${JSON.stringify(box)}`);
-          }
-        }
-        return found;
-      }, texts);
-      assert.deepEqual(overflows, []);
+      assert.deepEqual(await textsOutsideTheirBoxes(page), []);
       await page.context().close();
     });
 
