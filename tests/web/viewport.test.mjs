@@ -90,31 +90,33 @@ for (const { page: name, stored } of pages) {
       await page.context().close();
     });
 
-    test('a tap on Start starts at once, and the window takes no double-tap zoom', async () => {
-      const page = await session.open(name, { context: mobile(phone) });
-      assert.equal(await page.locator('.zapovik-window').evaluate((frame) => getComputedStyle(frame).touchAction),
-        'manipulation');
-      await page.evaluate(() => {
-        window.clickDelay = new Promise((resolve) => {
-          let touched;
-          document.addEventListener('touchend', (event) => { touched = event.timeStamp; }, { capture: true, once: true });
-          document.addEventListener('click', (event) => resolve(event.timeStamp - touched), { capture: true, once: true });
+    for (const [device, viewport] of devices) {
+      test(`on ${device} a tap on Start starts at once, and the window takes no double-tap zoom`, async () => {
+        const page = await session.open(name, { context: mobile(viewport) });
+        assert.equal(await page.locator('.zapovik-window').evaluate((frame) => getComputedStyle(frame).touchAction),
+          'manipulation');
+        await page.evaluate(() => {
+          window.clickDelay = new Promise((resolve) => {
+            let touched;
+            document.addEventListener('touchend', (event) => { touched = event.timeStamp; }, { capture: true, once: true });
+            document.addEventListener('click', (event) => resolve(event.timeStamp - touched), { capture: true, once: true });
+          });
         });
+        await page.tap('[data-name=Button1]');
+        const delay = await page.evaluate(() => window.clickDelay);
+        assert.ok(delay < 100, `the click came ${delay} ms after the tap`);
+        assert.equal(await page.locator('[data-name=Label1]').textContent(), instruction);
+        assert.equal(await page.locator('[data-name=Label1]').isVisible(), true, 'the tap started the dictation');
+        assert.equal(await page.locator('[data-name=Button1]').isDisabled(), true);
+        assert.deepEqual(page.problems, []);
+        await page.context().close();
       });
-      await page.tap('[data-name=Button1]');
-      const delay = await page.evaluate(() => window.clickDelay);
-      assert.ok(delay < 100, `the click came ${delay} ms after the tap`);
-      assert.equal(await page.locator('[data-name=Label1]').textContent(), instruction);
-      assert.equal(await page.locator('[data-name=Label1]').isVisible(), true, 'the tap started the dictation');
-      assert.equal(await page.locator('[data-name=Button1]').isDisabled(), true);
-      assert.deepEqual(page.problems, []);
-      await page.context().close();
-    });
+    }
   });
 }
 
-// A touch that goes down on the slider's box at from (0 to 1 along it), moves to each of
-// the others and lifts; the page's own coordinates, as the device's screen has them.
+// A touch that goes down on the box at the first of the fractions along it (0 its left
+// edge, 1 its right), moves through the others and lifts.
 async function touchAlong(page, box, ...along) {
   const cdp = await page.context().newCDPSession(page);
   const point = (fraction) => [{ x: box.x + box.width * fraction, y: box.y + box.height / 2 }];
@@ -126,19 +128,21 @@ async function touchAlong(page, box, ...along) {
   await cdp.detach();
 }
 
-test('on a phone a tap on the track and a drag move the slider', async () => {
-  const page = await session.open('app/zapovik.html', { context: mobile(phone) });
-  const slider = page.locator('[data-name=TrackBar1]');
-  const seconds = page.locator('[data-name=Label4]');
-  const box = await slider.boundingBox();
-  await touchAlong(page, box, 0.75);
-  const tapped = Number(await seconds.textContent());
-  assert.ok(tapped > 10 && tapped < 20, `a tap three quarters along set ${tapped}`);
-  assert.equal(await slider.inputValue(), String(tapped));
-  await touchAlong(page, box, 0.75, 0.6, 0.4, 0.2, 0);
-  assert.equal(await seconds.textContent(), '2', 'dragged to the start');
-  await touchAlong(page, box, 0.02, 0.3, 0.7, 1.2);
-  assert.equal(await seconds.textContent(), '20', 'dragged past the end it stops at 20');
-  assert.deepEqual(page.problems, []);
-  await page.context().close();
-});
+for (const [device, viewport] of devices) {
+  test(`on ${device} a tap on the track and a drag move the slider`, async () => {
+    const page = await session.open('app/zapovik.html', { context: mobile(viewport) });
+    const slider = page.locator('[data-name=TrackBar1]');
+    const seconds = page.locator('[data-name=Label4]');
+    const box = await slider.boundingBox();
+    await touchAlong(page, box, 0.75);
+    const tapped = Number(await seconds.textContent());
+    assert.ok(tapped > 10 && tapped < 20, `a tap three quarters along set ${tapped}`);
+    assert.equal(await slider.inputValue(), String(tapped));
+    await touchAlong(page, box, 0.75, 0.6, 0.4, 0.2, 0);
+    assert.equal(await seconds.textContent(), '2', 'dragged to the start');
+    await touchAlong(page, box, 0.02, 0.3, 0.7, 1.2);
+    assert.equal(await seconds.textContent(), '20', 'dragged past the end it stops at 20');
+    assert.deepEqual(page.problems, []);
+    await page.context().close();
+  });
+}
