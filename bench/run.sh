@@ -8,15 +8,15 @@
 #   bench/run.sh [pacing|startup|activity|wine-pacing|loaded-pacing|explain]...
 #                                  (pacing and startup when none is named)
 # "activity" is the processor time and wake-ups of all threads, idle and over a dictation,
-# against the reference idle over the same time; "wine-pacing" the pacing of the Windows
-# builds under Wine; "loaded-pacing" the slider build's pacing at 2 s and the reference Qt
+# against the reference idle over the same time; "wine-pacing" the pacing, start-up and file
+# sizes of the Windows builds under Wine, 32-bit beside 64-bit; "loaded-pacing" the slider build's pacing at 2 s and the reference Qt
 # program's, idle and with both processors kept busy.
 # "explain" shows where start-up time and memory go: a perf profile by phase and the
 # mappings whose resident memory differs between the programs.
 # Run counts: FIXED_RUNS (2), SLIDER_RUNS (5), STARTUP_ROUNDS (15), SLIDER_SECONDS (3),
 # PROFILE_LAUNCHES (20), ACTIVITY_ROUNDS (3), IDLE_SECONDS (10), ACTIVITY_FIXED (1: also
 # the fixed build's 56 s dictation), WINE_FIXED_RUNS (2), WINE_SLIDER_RUNS (3),
-# LOADED_ROUNDS (3).
+# WINE_STARTUP_ROUNDS (15), LOADED_ROUNDS (3).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -30,6 +30,7 @@ idle_seconds=${IDLE_SECONDS:-10}
 activity_fixed=${ACTIVITY_FIXED:-1}
 wine_fixed_runs=${WINE_FIXED_RUNS:-2}
 wine_slider_runs=${WINE_SLIDER_RUNS:-3}
+wine_startup_rounds=${WINE_STARTUP_ROUNDS:-15}
 loaded_rounds=${LOADED_ROUNDS:-3}
 parts=("$@")
 [ ${#parts[@]} -gt 0 ] || parts=(pacing startup)
@@ -88,15 +89,17 @@ for part in "${parts[@]}"; do
         tee "$results/activity-table.txt"
       ;;
     wine-pacing)
-      # The Windows builds under Wine, in a prefix of the bench's own: Wine's desktop takes
-      # the display of the first program its server starts, so it must not share one with
-      # the tests. Wine draws the window's frame; pacing.sh finds the client area inside it.
-      cmake --preset windows >/dev/null
-      cmake --build --preset windows --target zapovik zapovik-fixed >/dev/null
+      # The Windows builds under Wine, 64-bit and 32-bit, in prefixes of the bench's own:
+      # Wine's desktop takes the display of the first program its server starts, so they must
+      # not share one with the tests. Wine draws the window's frame; pacing.sh finds the
+      # client area inside it.
+      for preset in windows windows-x86; do
+        cmake --preset "$preset" >/dev/null
+        cmake --build --preset "$preset" --target zapovik zapovik-fixed >/dev/null
+      done
       # Also at 150 % (144 dpi), where the program scales its layout, in a prefix of that scale
       # and on a display of its own as large as a laptop's at 150 %, 1920 × 1080, which holds
-      # the window at its scaled place.
-      windows=build/windows/app
+      # the window at its scaled place. The two kinds take turns run by run.
       for dpi in 96 144; do
         wine_prefix=$PWD/build/bench/wine-prefix-$dpi
         WINEPREFIX=$wine_prefix wineserver -w 2>/dev/null || true
@@ -105,10 +108,19 @@ for part in "${parts[@]}"; do
         screen=()
         [ "$dpi" = 96 ] || screen=(xvfb-run -a -s "-screen 0 1920x1080x24 -br -nolisten tcp")
         export PACING_WINDOW_TITLE=Диктант PACING_DPI=$dpi
-        PACING_SCREENSHOT=$results/wine-fixed-8s$suffix.png "${screen[@]}" bench/pacing.sh "$tools/pacing-probe" \
-          "wine-fixed-8s$suffix" "$wine_fixed_runs" 8 - cmake/wine-run.sh "$wine_prefix" "$windows/zapovik-fixed.exe"
-        PACING_SCREENSHOT=$results/wine-slider-2s$suffix.png "${screen[@]}" bench/pacing.sh "$tools/pacing-probe" \
-          "wine-slider-2s$suffix" "$wine_slider_runs" 2 - cmake/wine-run.sh "$wine_prefix" "$windows/zapovik.exe"
+        for build in "fixed-8s 8 zapovik-fixed $wine_fixed_runs" "slider-2s 2 zapovik $wine_slider_runs"; do
+          read -r name period program runs <<<"$build"
+          for run in $(seq "$runs"); do
+            for kind in x64 x86; do
+              windows=build/$([ "$kind" = x64 ] && echo windows || echo windows-x86)/app
+              label=wine-$([ "$kind" = x64 ] || echo "x86-")$name$suffix
+              screenshot=""
+              [ "$run" != 1 ] || screenshot=$results/$label.png
+              PACING_FIRST_RUN=$run PACING_SCREENSHOT=$screenshot "${screen[@]}" bench/pacing.sh "$tools/pacing-probe" \
+                "$label" 1 "$period" - cmake/wine-run.sh "$wine_prefix" "$windows/$program.exe"
+            done
+          done
+        done
         WINEPREFIX=$wine_prefix wineserver -w
       done >"$results/wine-pacing.txt" 2>"$results/wine-stderr.txt"
       unset PACING_WINDOW_TITLE PACING_DPI
@@ -117,8 +129,21 @@ for part in "${parts[@]}"; do
         tee "$results/wine-pacing-table.txt"
       echo "client area inside Wine's window (left,top): $(awk '$3 == "client-offset" { print $1, $4 }' \
         "$results/wine-pacing.txt" | paste -sd ' ')"
+      # Start-up of the 32-bit programs against the 64-bit ones, in turns, in a prefix whose
+      # Wine is already up (wine-startup.sh), so that only the program's own start is timed.
+      bench/wine-startup.sh "$tools/startup-probe" "$wine_startup_rounds" "$PWD/build/bench/wine-prefix-96" \
+        wine-x64-zapovik=build/windows/app/zapovik.exe wine-x86-zapovik=build/windows-x86/app/zapovik.exe \
+        wine-x64-zapovik-fixed=build/windows/app/zapovik-fixed.exe wine-x86-zapovik-fixed=build/windows-x86/app/zapovik-fixed.exe \
+        >"$results/wine-startup.txt" 2>>"$results/wine-stderr.txt"
+      echo
+      for program in zapovik zapovik-fixed; do
+        awk -v references="wine-x64-$program" -f bench/lib/statistics.awk -f bench/summarize-startup.awk \
+          <(grep -E "^wine-x(64|86)-$program " "$results/wine-startup.txt")
+        echo
+      done | tee "$results/wine-startup-table.txt"
       # shellcheck disable=SC2012 # names of our own making
-      ls -l "$windows"/zapovik.exe "$windows"/zapovik-fixed.exe | awk '{ print "size", $5, $NF }' | tee "$results/exe-sizes.txt"
+      ls -l build/windows/app/zapovik.exe build/windows/app/zapovik-fixed.exe build/windows-x86/app/zapovik.exe \
+        build/windows-x86/app/zapovik-fixed.exe | awk '{ print "size", $5, $NF }' | tee "$results/exe-sizes.txt"
       ;;
     loaded-pacing)
       # Rounds of four interleaved runs: the reference and zapovik, idle, then each beside

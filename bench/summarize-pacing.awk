@@ -25,7 +25,8 @@ function gather(table, key, n, values,    i) {
   return n
 }
 
-function cell(text) { printf "%26s", text }
+# A column as wide as its widest heading, and at least 26.
+function cell(text) { printf "%" cellWidth "s", text }
 
 function stepCell(label, k,    key, values, n) {
   key = label SUBSEP k
@@ -83,6 +84,11 @@ function spreadRow(title, medianTable, maximumTable, runCount,    i, n, medians,
 }
 
 END {
+  cellWidth = 26
+  for (i = 1; i <= labels; i++) {
+    heading = order[i] ", " runs[order[i]] " runs"
+    if (length(heading) + 2 > cellWidth) cellWidth = length(heading) + 2
+  }
   shown[0] = "instruction"; shown[6] = "end message"; shown[7] = "window gone"
   for (k = 1; k <= 5; k++) shown[k] = "word " k
   print "Pacing: time each step k showed on the screen minus k x T after Start was sent, in ms,"

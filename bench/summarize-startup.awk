@@ -27,22 +27,31 @@ function ratio(label, reference, key) { return medianOf(label, key) / medianOf(r
 END {
   referenceCount = split(references, reference, " ")
   for (r = 1; r <= referenceCount; r++) isReference[reference[r]] = 1
+  # The first column as wide as the longest name, and at least 16.
+  nameWidth = 16
+  for (i = 1; i <= labels; i++) if (length(order[i]) > nameWidth) nameWidth = length(order[i])
   print "Start-up and memory: medians over interleaved runs; ms from fork, MiB resident after 1 s idle"
-  printf "%-16s %4s %7s %7s %9s %7s %7s %7s %7s\n", "program", "runs", "mapped", "painted", "paint max", "cpu",
+  printf "%-" nameWidth "s %4s %7s %7s %9s %7s %7s %7s %7s\n", "program", "runs", "mapped", "painted", "paint max", "cpu",
          "VmRSS", "RssAnon", "RssFile"
   for (i = 1; i <= labels; i++) {
     label = order[i]
-    printf "%-16s %4d %7.1f %7.1f %9.1f %7.1f %7.1f %7.1f %7.1f\n", label, rounds[label],
+    printf "%-" nameWidth "s %4d %7.1f %7.1f %9.1f %7.1f %7.1f %7.1f %7.1f\n", label, rounds[label],
            medianOf(label, "mapped-ms"), medianOf(label, "painted-ms"), largestOf(label, "painted-ms"),
            medianOf(label, "cpu-ms"), medianOf(label, "VmRSS-kB") / 1024, medianOf(label, "RssAnon-kB") / 1024,
            medianOf(label, "RssFile-kB") / 1024
   }
   print ""
-  printf "%-33s %8s %8s %8s\n", "ratio of medians", "painted", "cpu", "VmRSS"
+  ratioWidth = 33
+  for (i = 1; i <= labels; i++) {
+    for (r = 1; r <= referenceCount; r++) {
+      if (length(order[i] " / " reference[r]) > ratioWidth) ratioWidth = length(order[i] " / " reference[r])
+    }
+  }
+  printf "%-" ratioWidth "s %8s %8s %8s\n", "ratio of medians", "painted", "cpu", "VmRSS"
   for (i = 1; i <= labels; i++) {
     if (order[i] in isReference) continue
     for (r = 1; r <= referenceCount; r++) {
-      printf "%-33s %8.2f %8.2f %8.2f\n", order[i] " / " reference[r], ratio(order[i], reference[r], "painted-ms"),
+      printf "%-" ratioWidth "s %8.2f %8.2f %8.2f\n", order[i] " / " reference[r], ratio(order[i], reference[r], "painted-ms"),
              ratio(order[i], reference[r], "cpu-ms"), ratio(order[i], reference[r], "VmRSS-kB")
     }
   }

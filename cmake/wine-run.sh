@@ -3,6 +3,7 @@
 # SPDX-License-Identifier: MIT
 # Runs a Windows program under Wine in a throw-away prefix of the build, made on first use:
 #   wine-run.sh [--dpi N] PREFIX PROGRAM [ARGS...]
+# The prefix is a 64-bit Windows with its 32-bit part (WoW64), so it runs programs of both kinds.
 # --dpi makes the prefix's display N dots per inch, as Windows' display scale does: 120 is
 # 125 %, 144 is 150 %, 192 is 200 %. Without it a new prefix has 96 and an old one keeps its own.
 # Quiet, in a UTF-8 locale, with no dialogs, with Wine's own user-interface fonts, and with
@@ -20,21 +21,28 @@ prefix=$(realpath -m "$1")
 shift
 export WINEPREFIX=$prefix WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LANG=C.UTF-8 LC_ALL=C.UTF-8
 
+# quietly COMMAND...: runs it with its output kept aside, shown only if it fails.
+quietly() {
+  local status=0
+  "$@" >"$prefix.log" 2>&1 || status=$?
+  [ "$status" -eq 0 ] || { echo "wine-run.sh: '$*' failed with status $status:" >&2; tail -n 20 "$prefix.log" >&2; exit "$status"; }
+}
+
 prepare() {
-  wineboot -i >/dev/null 2>&1
+  quietly wineboot -i
   wineserver -w
   # Wine's own Tahoma (the message font) and Marlett (the title bar's buttons), where it looks first.
   cp /usr/share/wine/fonts/{tahoma,tahomabd,marlett}.ttf "$prefix/drive_c/windows/Fonts/"
   local replacements='HKCU\Software\Wine\Fonts\Replacements'
   local stored stand_in
   while IFS='=' read -r stored stand_in; do
-    wine reg add "$replacements" /v "$stored" /d "$stand_in" /f >/dev/null 2>&1
+    quietly wine reg add "$replacements" /v "$stored" /d "$stand_in" /f
   done < <(sed -n 's/^ *\([^#][^=]*[^ =]\) *= *\(.*[^ ]\) *$/\1=\2/p' "$(dirname "$0")/../components/font-stand-ins.txt")
-  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+  quietly wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f
   # Where Wine's display settings keep the scale.
   local key
   for key in 'HKCU\Control Panel\Desktop' 'HKCU\Software\Wine\Fonts' 'HKCC\Software\Fonts'; do
-    wine reg add "$key" /v LogPixels /t REG_DWORD /d "${dpi:-96}" /f >/dev/null 2>&1
+    quietly wine reg add "$key" /v LogPixels /t REG_DWORD /d "${dpi:-96}" /f
   done
   wineserver -w
   echo "${dpi:-96}" >"$prefix/.zapovik-ready"
@@ -44,6 +52,14 @@ mkdir -p "$(dirname "$prefix")"
 (
   flock 9
   made=$(cat "$prefix/.zapovik-ready" 2>/dev/null || echo none)
+  # A prefix made before Debian's 32-bit Wine (wine32) was installed has no 32-bit Windows,
+  # which 32-bit programs need; without Wine's record of its last update, the next start
+  # brings the prefix up to date, 32-bit part and all.
+  if [ "$made" != none ] && [ -x /usr/lib/wine/wine ] && [ ! -e "$prefix/drive_c/windows/syswow64/kernel32.dll" ]; then
+    rm -f "$prefix/.update-timestamp"
+    dpi=${dpi:-$made}
+    made=none
+  fi
   [ "$made" != none ] && [ -z "$dpi" ] || [ "$made" = "$dpi" ] || prepare
 ) 9>"$prefix.lock"
 

@@ -3,6 +3,7 @@
 #include "backend.h"
 
 #include "button.h"
+#include "callback.h"
 #include "form.h"
 #include "label.h"
 #include "text.h"
@@ -17,6 +18,12 @@
 
 namespace {
 Win32FormPeer& formPeer(TPeer& form) { return static_cast<Win32FormPeer&>(form); }
+
+void rethrowCallbackException() {
+  if (const std::exception_ptr thrown = takeCallbackException()) {
+    std::rethrow_exception(thrown);
+  }
+}
 }  // namespace
 
 Win32Backend::Win32Backend() {
@@ -33,10 +40,12 @@ Win32Backend::Win32Backend() {
 Win32Backend::~Win32Backend() {
   unregisterFormWindowClass();
   timeEndPeriod(1);
-  // A quit that no loop took must not end the next backend's loop at once.
+  // A quit that no loop took must not end the next backend's loop at once, nor an
+  // exception that none threw come out of it.
   MSG message;
   while (PeekMessageW(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
   }
+  static_cast<void>(takeCallbackException());
 }
 
 std::unique_ptr<TPeer> Win32Backend::createPeer(TForm& form) { return std::make_unique<Win32FormPeer>(form); }
@@ -61,9 +70,11 @@ void Win32Backend::run() {
     MSG message;
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
       if (message.message == WM_QUIT) {
+        rethrowCallbackException();
         return;
       }
       dispatch(message);
+      rethrowCallbackException();
     }
   }
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "form.h"
 
+#include "callback.h"
 #include "components/label.h"
 #include "control.h"
 #include "dpi.h"
@@ -19,14 +20,16 @@ DWORD windowStyle(const TForm& form) {
 }
 }  // namespace
 
-LRESULT CALLBACK formWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    auto* peer = static_cast<Win32FormPeer*>(reinterpret_cast<const CREATESTRUCTW*>(lParam)->lpCreateParams);
-    peer->window_ = window;
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(peer));
-  }
-  auto* peer = reinterpret_cast<Win32FormPeer*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-  return peer == nullptr ? DefWindowProcW(window, message, wParam, lParam) : peer->handle(message, wParam, lParam);
+LRESULT CALLBACK formWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
+  return fromWin32([&] {
+    if (message == WM_NCCREATE) {
+      auto* peer = static_cast<Win32FormPeer*>(reinterpret_cast<const CREATESTRUCTW*>(lParam)->lpCreateParams);
+      peer->window_ = window;
+      SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(peer));
+    }
+    auto* peer = reinterpret_cast<Win32FormPeer*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    return peer == nullptr ? DefWindowProcW(window, message, wParam, lParam) : peer->handle(message, wParam, lParam);
+  });
 }
 
 ATOM registerFormWindowClass() {

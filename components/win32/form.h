@@ -37,7 +37,7 @@ public:
   void changed(TChange what) override;
 
 private:
-  friend LRESULT CALLBACK formWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  friend LRESULT CALLBACK formWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
   LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
   [[nodiscard]] Win32ControlPeer* controlOf(HWND child) const;
   // The whole window's size that holds the stored client area at the given dots per inch.

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "label.h"
 
+#include "callback.h"
+
 #include <commctrl.h>
 
 namespace {
@@ -46,24 +48,26 @@ std::optional<LRESULT> Win32LabelPeer::colors(HDC dc) {
 }
 
 LRESULT CALLBACK Win32LabelPeer::paintWhole(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                            DWORD_PTR) {
-  switch (message) {
-  case WM_SETTEXT: {
-    // The control would draw the new text over the old at once; it is kept for the next
-    // paint instead, which starts from a fresh background.
-    const LRESULT result = DefWindowProcW(window, message, wParam, lParam);
-    InvalidateRect(window, nullptr, TRUE);
-    return result;
-  }
-  case WM_ERASEBKGND: {
-    // The form's own background, in the same paint as the text, so that the two reach the screen together.
-    RECT area;
-    GetClientRect(window, &area);
-    const auto brush = reinterpret_cast<HBRUSH>(GetClassLongPtrW(GetParent(window), GCLP_HBRBACKGROUND));
-    FillRect(reinterpret_cast<HDC>(wParam), &area, brush);
-    return 1;
-  }
-  default:
-    return DefSubclassProc(window, message, wParam, lParam);
-  }
+                                            DWORD_PTR) noexcept {
+  return fromWin32([&]() -> LRESULT {
+    switch (message) {
+    case WM_SETTEXT: {
+      // The control would draw the new text over the old at once; it is kept for the next
+      // paint instead, which starts from a fresh background.
+      const LRESULT result = DefWindowProcW(window, message, wParam, lParam);
+      InvalidateRect(window, nullptr, TRUE);
+      return result;
+    }
+    case WM_ERASEBKGND: {
+      // The form's own background, in the same paint as the text, so that the two reach the screen together.
+      RECT area;
+      GetClientRect(window, &area);
+      const auto brush = reinterpret_cast<HBRUSH>(GetClassLongPtrW(GetParent(window), GCLP_HBRBACKGROUND));
+      FillRect(reinterpret_cast<HDC>(wParam), &area, brush);
+      return 1;
+    }
+    default:
+      return DefSubclassProc(window, message, wParam, lParam);
+    }
+  });
 }

@@ -16,7 +16,7 @@ public:
 
 private:
   static LRESULT CALLBACK paintWhole(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                                     DWORD_PTR data);
+                                     DWORD_PTR data) noexcept;
 
   TLabel& label_;
 };

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "timer.h"
 
+#include "callback.h"
+
 #include <algorithm>
 #include <chrono>
 #include <stdexcept>
@@ -65,20 +67,22 @@ void Win32Timers::add(Win32TimerPeer& timer) { timers_.push_back(&timer); }
 
 void Win32Timers::remove(Win32TimerPeer& timer) { std::erase(timers_, &timer); }
 
-LRESULT CALLBACK Win32Timers::windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(lParam);
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
-  } else if (message == WM_TIMER) {
-    const auto* timers = reinterpret_cast<const Win32Timers*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    const auto found = std::find_if(timers->timers_.begin(), timers->timers_.end(),
-                                    [wParam](const Win32TimerPeer* timer) { return timer->id() == wParam; });
-    if (found != timers->timers_.end()) {
-      (*found)->fire();
+LRESULT CALLBACK Win32Timers::windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
+  return fromWin32([&]() -> LRESULT {
+    if (message == WM_NCCREATE) {
+      const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+      SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
+    } else if (message == WM_TIMER) {
+      const auto* timers = reinterpret_cast<const Win32Timers*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+      const auto found = std::find_if(timers->timers_.begin(), timers->timers_.end(),
+                                      [wParam](const Win32TimerPeer* timer) { return timer->id() == wParam; });
+      if (found != timers->timers_.end()) {
+        (*found)->fire();
+      }
+      return 0;
     }
-    return 0;
-  }
-  return DefWindowProcW(window, message, wParam, lParam);
+    return DefWindowProcW(window, message, wParam, lParam);
+  });
 }
 
 Win32TimerPeer::Win32TimerPeer(TTimer& timer, Win32Timers& timers)

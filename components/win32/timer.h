@@ -30,7 +30,7 @@ public:
   [[nodiscard]] HWND window() const { return window_; }
 
 private:
-  static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
 
   ATOM class_ = 0;
   HWND window_ = nullptr;

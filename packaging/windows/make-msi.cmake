@@ -9,6 +9,8 @@
 # in the code page of the language libgsf takes from WINDOWS_LANGUAGE; msibuild then marks
 # the database as 1251 with a _ForceCodepage table, keeping the same bytes.
 
+include(${CMAKE_CURRENT_LIST_DIR}/signing.cmake)
+
 set(version ${CPACK_PACKAGE_VERSION})
 set(work ${CPACK_TOPLEVEL_DIRECTORY}/msi)
 set(programs ${work}/programs)
@@ -26,12 +28,28 @@ execute_process(COMMAND touch -d @${build_date_epoch} ${programs}/zapovik.exe ${
                         ${work}/program.ico COMMAND_ERROR_IS_FATAL ANY)
 
 # One product code for each version, so that a newer version replaces an older one; one
-# package code for each content of a package.
-set(upgrade_code 0F12EAF4-38D1-4A44-BAA3-407DDB17ABA0)
-set(slider_component 0F85160A-63F2-4706-A329-08EC9C61BB98)
-set(fixed_component B56ACD49-21D5-4303-90A2-FF58093C4D3B)
-set(icon_component BBC4B552-AF5E-4238-911A-5974429A4930)
-set(namespace E2D047DE-F78D-401A-B332-D938F7209DF6)
+# package code for each content of a package. The 32-bit and 64-bit installers are two
+# products, with identities of their own: either may be installed beside the other.
+if(CPACK_ZAPOVIK_ARCHITECTURE STREQUAL "x64")
+  set(upgrade_code 0F12EAF4-38D1-4A44-BAA3-407DDB17ABA0)
+  set(slider_component 0F85160A-63F2-4706-A329-08EC9C61BB98)
+  set(fixed_component B56ACD49-21D5-4303-90A2-FF58093C4D3B)
+  set(icon_component BBC4B552-AF5E-4238-911A-5974429A4930)
+  set(namespace E2D047DE-F78D-401A-B332-D938F7209DF6)
+  set(program_files ProgramFiles64Folder)
+  set(win64 yes)
+  set(platform x64)
+else()
+  set(upgrade_code 231BF11C-CDA9-4D2F-B67A-F3EFA9BD552F)
+  set(slider_component BF486976-CC3C-460C-AD2C-933B0D99AB52)
+  set(fixed_component EA0FB0A6-77C3-4700-A2C8-4295884925EC)
+  set(icon_component DD3E10EF-AA6E-4384-8572-E250F6AB9F0D)
+  set(namespace BC8F3CE7-777D-469F-9EC2-4BAB74C2DCFE)
+  # Program Files on 32-bit Windows, Program Files (x86) on 64-bit Windows.
+  set(program_files ProgramFilesFolder)
+  set(win64 no)
+  set(platform Intel)
+endif()
 string(UUID product_code NAMESPACE ${namespace} NAME "product ${version}" TYPE SHA1 UPPER)
 file(SHA256 ${programs}/zapovik.exe slider_hash)
 file(SHA256 ${programs}/zapovik-fixed.exe fixed_hash)
@@ -48,11 +66,15 @@ set(msi ${CPACK_TOPLEVEL_DIRECTORY}/${CPACK_PACKAGE_FILE_NAME}.msi)
 # wixl dates the package with the time it runs at, which faketime makes the build's date;
 # in UTC, as the cabinet keeps local times.
 set(in_ukrainian ${CMAKE_COMMAND} -E env WINDOWS_LANGUAGE=uk TZ=UTC ${CPACK_ZAPOVIK_FAKETIME} ${build_date})
-execute_process(COMMAND ${in_ukrainian} ${CPACK_ZAPOVIK_WIXL} --arch x64 -o ${msi} ${work}/zapovik.wxs
+execute_process(COMMAND ${in_ukrainian} ${CPACK_ZAPOVIK_WIXL} --arch ${CPACK_ZAPOVIK_ARCHITECTURE} -o ${msi} ${work}/zapovik.wxs
                 WORKING_DIRECTORY ${work} COMMAND_ERROR_IS_FATAL ANY)
 # wixl also makes up a package code of its own whatever the .wxs says; msibuild sets ours,
-# with the package's language, Ukrainian.
+# with the package's language, Ukrainian. wixl 0.101 writes the registry root HKMU as 4,
+# which Windows Installer does not know; it is -1: HKLM for every user, HKCU for one.
 execute_process(COMMAND ${in_ukrainian} ${CPACK_ZAPOVIK_MSIBUILD} ${msi} -i ${work}/_ForceCodepage.idt
-                        -s "Zapovik ${version}" ${vendor} "x64;1058" "{${package_code}}"
+                        -q "UPDATE `Registry` SET `Root` = -1 WHERE `Root` = 4"
+                        -s "Zapovik ${version}" ${vendor} "${platform};1058" "{${package_code}}"
                 WORKING_DIRECTORY ${work} COMMAND_ERROR_IS_FATAL ANY)
+# Its programs were signed before they were packed; the MSI itself is signed last.
+zapovik_sign(${msi} "${product_name}")
 set(CPACK_EXTERNAL_BUILT_PACKAGES ${msi})

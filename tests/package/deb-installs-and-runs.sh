@@ -53,5 +53,5 @@ for language_and_heading in "C NAME" "uk НАЗВА"; do
       { echo "FAIL: man -L $language $program shows no page with $heading" >&2; exit 1; }
   done
 done
-xvfb-run -a -s "-screen 0 1280x1024x24" "$run_dictation" --close-tool "$close_tool" --before-start --close-after 1 -- /usr/bin/zapovik-fixed
+"$(dirname "$0")/../support/on-private-display.sh" "$run_dictation" --close-tool "$close_tool" --before-start --close-after 1 -- /usr/bin/zapovik-fixed
 echo "PASS: the package installs, validates and runs"

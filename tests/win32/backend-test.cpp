@@ -4,6 +4,7 @@
 #include "components/win32/control.h"
 #include "components/win32/form.h"
 #include "components/win32/text.h"
+#include "components/win32/timer.h"
 #include "support/program-form.h"
 #include "window/Unit1.h"
 
@@ -16,6 +17,7 @@
 #include <cstdlib>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -354,5 +356,47 @@ TEST_F(Win32Window, TheWindowGoesWithItsForm) {
   application.reset();
   EXPECT_FALSE(IsWindow(main));
 }
+
+// A handler's exception cannot unwind through Win32's own frames, as 32-bit programs unwind
+// by tables that Windows' DLLs lack: it comes out of the event loop instead, for start-up to
+// report, whichever window procedure the input came through.
+struct InputThroughWin32 {
+  const char* name;
+  void (*throwFrom)(TForm1& form, const TNotifyEvent& handler);
+  void (*deliver)(TForm1& form);
+};
+
+const InputThroughWin32 inputsThroughWin32[] = {
+    // The button's own window procedure tells the form's.
+    {"ClickOnStart", [](TForm1& form, const TNotifyEvent& handler) { form.Button1->setOnClick(handler); },
+     [](TForm1& form) { send(windowOf(*form.Button1), BM_CLICK); }},
+    // The trackbar's tells the form's.
+    {"KeyOnTheSlider", [](TForm1& form, const TNotifyEvent& handler) { form.TrackBar1->setOnChange(handler); },
+     [](TForm1& form) { send(windowOf(*form.TrackBar1), WM_KEYDOWN, VK_RIGHT); }},
+    // The window timer that stands in for the waitable one while a modal loop runs.
+    {"TickOfTheWindowTimer", [](TForm1& form, const TNotifyEvent& handler) { form.Timer1->setOnTimer(handler); },
+     [](TForm1& form) {
+       form.Timer1->setInterval(1);
+       form.Timer1->setEnabled(true);
+       Sleep(20);
+       HWND timers = FindWindowExW(HWND_MESSAGE, nullptr, L"ZapovikTimers", nullptr);
+       send(timers, WM_TIMER, static_cast<const Win32TimerPeer&>(*form.Timer1->peer()).id());
+     }},
+};
+
+class Win32HandlerException : public Win32Window, public ::testing::WithParamInterface<InputThroughWin32> {};
+
+TEST_P(Win32HandlerException, ComesOutOfTheEventLoop) {
+  GetParam().throwFrom(*form, [](TComponent&) { throw std::runtime_error("the handler failed"); });
+  try {
+    runWith([&] { GetParam().deliver(*form); });
+    ADD_FAILURE() << "the loop ended without the handler's exception";
+  } catch (const std::runtime_error& error) {
+    EXPECT_STREQ(error.what(), "the handler failed");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Win32, Win32HandlerException, ::testing::ValuesIn(inputsThroughWin32),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

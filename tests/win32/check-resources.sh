@@ -4,15 +4,22 @@
 # Reads back what a Windows program file carries: its stored layout as TFORM1, byte for byte;
 # the icon group MAINICON with six square 32-bit images; a manifest that asks for version 6
 # of the common controls, for the rights of whoever starts it and for scaling by monitor, and
-# names Windows 7 to 11 as supported; a 64-bit GUI program; and
-# imports from Windows' own DLLs only.
-#   check-resources.sh WRESTOOL ICOTOOL OBJDUMP PROGRAM LAYOUT
+# names Windows 7 to 11 as supported, for the processor it is built for; a GUI program for
+# that processor; and imports from Windows' own DLLs only.
+#   check-resources.sh WRESTOOL ICOTOOL OBJDUMP PROGRAM LAYOUT ARCHITECTURE
+# ARCHITECTURE is x64 or x86.
 set -euo pipefail
 wrestool=$1
 icotool=$2
 objdump=$3
 program=$4
 layout=$5
+architecture=$6
+case "$architecture" in
+  x64) format=pei-x86-64 processor=amd64 ;;
+  x86) format=pei-i386 processor=x86 ;;
+  *) echo "unknown architecture $architecture" >&2; exit 2 ;;
+esac
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -29,6 +36,8 @@ images=$("$icotool" -l "$work/icon.ico" | sed -E 's/.*--width=([0-9]+) --height=
 
 manifest=$("$wrestool" -x --raw -t 24 -n 1 "$program" | tr -s ' \t\r\n' ' ')
 element() { grep -oE "<$1 [^>]*$2[^>]*>" <<<"$manifest" || true; }
+grep -q "<assemblyIdentity [^>]*name=\"zapovik\.[^>]*processorArchitecture=\"$processor\"" <<<"$manifest" ||
+  fail "the manifest does not name the processor $processor"
 controls=$(element assemblyIdentity 'name="Microsoft.Windows.Common-Controls"')
 grep -q 'version="6.0.0.0"' <<<"$controls" || fail "the manifest does not ask for Common-Controls 6.0.0.0"
 grep -q '<dpiAwareness [^>]*>PerMonitorV2[,<]' <<<"$manifest" || fail "the manifest does not ask for PerMonitorV2 awareness"
@@ -43,7 +52,7 @@ grep -q 'level="asInvoker"' <<<"$level" && grep -q 'uiAccess="false"' <<<"$level
   fail "the manifest does not ask for asInvoker without uiAccess"
 
 headers=$("$objdump" -p "$program")
-grep -q 'file format pei-x86-64' <<<"$headers" || fail "not a 64-bit Windows program"
+grep -q "file format $format\$" <<<"$headers" || fail "not a Windows program for $architecture"
 grep -qE 'Subsystem[[:space:]]+0+2[[:space:]]+\(Windows GUI\)' <<<"$headers" || fail "not a GUI program"
 system='^(kernel32|user32|gdi32|comctl32|winmm|msvcrt|advapi32|shell32|ole32|oleaut32|uxtheme)\.dll$'
 imports=$(sed -n 's/^[[:space:]]*DLL Name: //p' <<<"$headers")

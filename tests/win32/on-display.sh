@@ -11,7 +11,7 @@ prefix=$1
 shift
 export WINEPREFIX=$prefix
 wineserver -w
-exec xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+exec "$(dirname "$0")/../support/on-private-display.sh" bash -c '
   status=0
   "$@" || status=$?
   wineserver -w

@@ -3,33 +3,27 @@
 # SPDX-License-Identifier: MIT
 # The same sources built again, in another folder and at another time, give byte-identical
 # Windows programs, zip and installer.
-#   reproducible.sh SOURCE-DIR BUILD-DIR
-# BUILD-DIR is a built windows preset; the second build is of a copy of the sources' tracked
-# files, with the first build's SOURCE_DATE_EPOCH, and is removed afterwards.
+#   reproducible.sh SOURCE-DIR BUILD-DIR PRESET ARCHITECTURE
+# BUILD-DIR is a build of PRESET (windows or windows-x86) for ARCHITECTURE (x64 or x86); the
+# second build is of a copy of the sources' tracked files, with the first build's
+# SOURCE_DATE_EPOCH, and is removed afterwards.
 set -euo pipefail
 source_dir=$(realpath "$1")
 build=$(realpath "$2")
+preset=$3
+architecture=$4
 again=$(mktemp -d /tmp/zapovik-again.XXXXXX)
 trap 'rm -rf "$again"' EXIT
 failures=0
 
-epoch=$(sed -n 's/^set(ENV{SOURCE_DATE_EPOCH} \([0-9]*\))$/\1/p' "$build/cpack-source-date-epoch.cmake")
-[ -n "$epoch" ] || { echo "FAIL: no SOURCE_DATE_EPOCH in $build" >&2; exit 1; }
-mkdir "$again/src"
-git -C "$source_dir" ls-files -z | (cd "$source_dir" && tar --null -T - -cf -) | tar -xf - -C "$again/src"
-(
-  cd "$again/src"
-  export SOURCE_DATE_EPOCH=$epoch
-  cmake --preset windows -DBUILD_TESTING=OFF >/dev/null
-  cmake --build --preset windows --target zapovik zapovik-fixed >/dev/null
-)
-second=$again/src/build/windows
+"$(dirname "$0")/../release/build-again.sh" "$source_dir" "$build" "$preset" "$again" zapovik zapovik-fixed
+second=$again/src/build/$preset
 
 for tree in "$build" "$second"; do
   cpack --config "$tree/CPackConfig.cmake" -B "$tree/reproducible-packages" >/dev/null
 done
 for file in app/zapovik.exe app/zapovik-fixed.exe \
-  "reproducible-packages/zapovik-*-windows-x64.zip" "reproducible-packages/zapovik-*-windows-x64.msi"; do
+  "reproducible-packages/zapovik-*-windows-$architecture.zip" "reproducible-packages/zapovik-*-windows-$architecture.msi"; do
   # shellcheck disable=SC2206 # the pattern names one file of each tree
   first=($build/$file) other=($second/$file)
   if cmp -s "${first[0]}" "${other[0]}"; then

@@ -5,7 +5,9 @@
 // programs and their installer, and prints it as "name=value" lines in UTF-8:
 //   windows-check version FILE            the version information of a program file
 //   windows-check shortcut FILE           a shortcut's target, arguments and icon
-//   windows-check registry KEY            the values of a key under HKEY_LOCAL_MACHINE (64-bit view)
+//   windows-check registry KEY            the values of a key under HKEY_LOCAL_MACHINE, in the
+//                                         registry view of the checker's processor, where
+//                                         the installer for that processor writes
 //   windows-check products UPGRADE-CODE   the installed products of that upgrade identity
 //   windows-check message-box TITLE       waits for a message box, prints its text and icon colour
 #include <windows.h>
@@ -94,7 +96,7 @@ int shortcut(const wchar_t* file) {
 
 int registry(const wchar_t* key) {
   HKEY opened = nullptr;
-  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, key, 0, KEY_READ | KEY_WOW64_64KEY, &opened) != ERROR_SUCCESS) {
+  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, key, 0, KEY_READ, &opened) != ERROR_SUCCESS) {
     std::fprintf(stderr, "no such key\n");
     return 1;
   }
