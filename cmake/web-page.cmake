@@ -1,33 +1,133 @@
 # SPDX-FileCopyrightText: 2026 Zapovik contributors
 # SPDX-License-Identifier: MIT
 
-# Makes a web program a page: PROGRAM.html beside its .js and .wasm, with the style sheet
-# and the fonts (and their licences) that every page of that folder shares.
-# Usage: zapovik_web_page(target)
+# Makes a web program a page: PROGRAM.html beside its .js and .wasm, with the style sheets,
+# the icons and the fonts (and their licences) that every page of that folder shares.
+# Usage: zapovik_web_page(target [SITE])
+# A page of the site (SITE) links the site's manifest and script (packaging/web). The
+# program's target then has ZAPOVIK_WEB_FOLDER, its folder, and ZAPOVIK_WEB_ASSETS, the
+# target of the shared files, whose ZAPOVIK_PAGE_FILES are the files the pages load and
+# ZAPOVIK_LICENCES the fonts' licences.
 
 set(ZAPOVIK_WEB_DIR ${PROJECT_SOURCE_DIR}/components/web)
+# What the pages' build makes once, for every folder of pages, and the web backend reads.
+set(ZAPOVIK_WEB_GENERATED ${PROJECT_BINARY_DIR}/web-page)
 
-# The same free fonts as on the Linux desktop, taken from Debian's font packages at build
-# time, unchanged, each with its package's copyright file.
-set(zapovik_web_fonts
-  fonts-liberation2 /usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf
-  fonts-liberation2 /usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf
-  fonts-dejavu-core /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
+# The fonts (components/web/page-fonts.txt): the Linux desktop's own, from Debian's font
+# packages, cut down at build time to the glyphs of every text the pages can show, read from
+# the sources that hold the texts (web-page-texts.cmake), and made WOFF2, with their metrics
+# and hinting as they are. Each font has every text's glyphs, whichever font a layout gives
+# a text, and printable ASCII besides: FreeType's auto-hinter, which Chromium uses on Linux,
+# measures Latin letters to place the digits, and the slider's "2" came out a pixel taller
+# without them. Debian's own Python runs the font tools, whatever python3 comes first.
+find_program(ZAPOVIK_PYFTSUBSET pyftsubset PATHS /usr/bin NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+find_program(ZAPOVIK_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+set(zapovik_web_texts ${ZAPOVIK_WEB_GENERATED}/texts.txt)
+file(GLOB zapovik_web_layouts ${PROJECT_SOURCE_DIR}/window/*.layout)
+file(GLOB zapovik_web_literals ${PROJECT_SOURCE_DIR}/exercise/*.h ${PROJECT_SOURCE_DIR}/exercise/*.cpp)
+add_custom_command(
+  OUTPUT ${zapovik_web_texts}
+  COMMAND ${CMAKE_COMMAND} "-DLAYOUTS=${zapovik_web_layouts}" "-DLITERALS=${zapovik_web_literals}"
+          -DPAGE_SCRIPT=${ZAPOVIK_WEB_DIR}/web.js -DOUTPUT=${zapovik_web_texts}
+          -P ${PROJECT_SOURCE_DIR}/cmake/web-page-texts.cmake
+  DEPENDS ${PROJECT_SOURCE_DIR}/cmake/web-page-texts.cmake ${zapovik_web_layouts} ${zapovik_web_literals}
+          ${ZAPOVIK_WEB_DIR}/web.js
+  COMMENT "Texts the pages show"
+  VERBATIM)
 
-# The program's icon, the same drawing as on the desktops, for the pages' tabs.
+# Makes each font of page-fonts.txt, and from the same lines: the fonts' @font-face rules
+# (fonts.css), the pages' preloads of them (ZAPOVIK_PAGE_FONT_LINKS, for page.html.in), the
+# web backend's table of the family each stand-in has on the page (page-font-families.inc),
+# and the list of the fonts as "file|package" (zapovik_web_fonts) for each folder of pages.
+function(zapovik_web_fonts_of table)
+  file(STRINGS ${table} lines REGEX "^[^#]")
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${table})
+  set(fonts "")
+  set(files "")
+  set(faces "")
+  set(links "")
+  set(families "")
+  set(stand_ins "")
+  set(default_family "")
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE " *\\| *" ";" fields "${line}")
+    list(LENGTH fields count)
+    if(NOT count EQUAL 5 AND NOT count EQUAL 6)
+      message(FATAL_ERROR "${table}: five or six fields, not ${count}: ${line}")
+    endif()
+    list(GET fields 0 stand_in)
+    list(GET fields 1 weight)
+    list(GET fields 2 family)
+    list(GET fields 3 package)
+    list(GET fields 4 source)
+    set(cell "")
+    if(count EQUAL 6)
+      list(GET fields 5 metrics)
+      separate_arguments(metrics UNIX_COMMAND "${metrics}")
+      list(GET metrics 0 ascent)
+      list(GET metrics 1 descent)
+      set(cell "  ascent-override: ${ascent};\n  descent-override: ${descent};\n")
+    endif()
+    if(NOT EXISTS ${source})
+      message(FATAL_ERROR "${source} is missing: install ${package} (scripts/install-deps.sh)")
+    endif()
+    # LiberationSans-Bold.ttf is ZapovikSans-Bold.woff2 on the page.
+    get_filename_component(name ${source} NAME_WE)
+    string(REPLACE " " "" stand_in_word "${stand_in}")
+    string(REPLACE " " "" family_word "${family}")
+    string(REPLACE "${stand_in_word}" "${family_word}" name "${name}")
+    set(font ${ZAPOVIK_WEB_GENERATED}/fonts/${name}.woff2)
+    set(subset ${ZAPOVIK_WEB_GENERATED}/subsets/${name}.ttf)
+    add_custom_command(
+      OUTPUT ${font}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${ZAPOVIK_WEB_GENERATED}/subsets ${ZAPOVIK_WEB_GENERATED}/fonts
+      COMMAND ${ZAPOVIK_PYFTSUBSET} ${source} --text-file=${zapovik_web_texts} --name-IDs=* --drop-tables+=FFTM
+              --output-file=${subset}
+      COMMAND ${ZAPOVIK_PYTHON} ${PROJECT_SOURCE_DIR}/cmake/web-font-name.py ${subset} ${stand_in} ${family} ${font}
+      DEPENDS ${source} ${zapovik_web_texts} ${PROJECT_SOURCE_DIR}/cmake/web-font-name.py
+      COMMENT "Font ${name}.woff2: ${stand_in} ${weight} as ${family}"
+      VERBATIM)
+    list(APPEND files ${font})
+    list(APPEND fonts "${name}.woff2|${package}")
+    string(APPEND faces "@font-face {\n  font-family: \"${family}\";\n  src: url(\"fonts/${name}.woff2\") format(\"woff2\");\n"
+                        "  font-weight: ${weight};\n${cell}  line-gap-override: 0%;\n}\n")
+    string(APPEND links "<link rel=\"preload\" href=\"fonts/${name}.woff2\" as=\"font\" type=\"font/woff2\" crossorigin>\n")
+    if(NOT default_family)
+      set(default_family "${family}")
+    endif()
+    if(NOT stand_in IN_LIST stand_ins)
+      list(APPEND stand_ins "${stand_in}")
+      string(APPEND families "TPageFontFamily{\"${stand_in}\", \"${family}\"},\n")
+    endif()
+  endforeach()
+  add_custom_target(zapovik-web-fonts DEPENDS ${files})
+
+  # The line gap is left out of a line's height, as the desktop toolkits draw a label's
+  # text: its cell (ascent and descent) from the top of its box.
+  file(CONFIGURE OUTPUT ${ZAPOVIK_WEB_GENERATED}/fonts.css @ONLY CONTENT
+    "/* The page's fonts: Debian's, cut down to the glyphs the pages show; their licences are in fonts/.\n   The page's own texts are in the default font. */\n${faces}body {\n  font-family: \"${default_family}\", sans-serif;\n}\n")
+  file(CONFIGURE OUTPUT ${ZAPOVIK_WEB_GENERATED}/page-font-families.inc @ONLY CONTENT "${families}")
+  string(STRIP "${links}" links)
+  set(ZAPOVIK_PAGE_FONT_LINKS "${links}" PARENT_SCOPE)
+  set(zapovik_web_fonts "${fonts}" PARENT_SCOPE)
+endfunction()
+zapovik_web_fonts_of(${ZAPOVIK_WEB_DIR}/page-fonts.txt)
+
+# The program's icon, the same drawing as on the desktops: for the pages' tabs, and at the
+# sizes a web app's manifest asks for.
 find_program(ZAPOVIK_CONVERT convert REQUIRED NO_CMAKE_FIND_ROOT_PATH)
-find_program(ZAPOVIK_ICOTOOL icotool REQUIRED NO_CMAKE_FIND_ROOT_PATH)
 find_file(ZAPOVIK_ICON_FONT DejaVuSans-Bold.ttf PATHS /usr/share/fonts/truetype/dejavu REQUIRED NO_CMAKE_FIND_ROOT_PATH)
 set(zapovik_web_icons ${PROJECT_BINARY_DIR}/web-icon)
-set(zapovik_web_icon_sizes 32 256)
+set(zapovik_web_icon_sizes 32 192 512)
+list(TRANSFORM zapovik_web_icon_sizes REPLACE "(.+)" "${zapovik_web_icons}/icon-\\1.png" OUTPUT_VARIABLE icons)
 add_custom_command(
-  OUTPUT ${zapovik_web_icons}/icon-32.png ${zapovik_web_icons}/icon-256.png
-  COMMAND ${CMAKE_COMMAND} -DCONVERT=${ZAPOVIK_CONVERT} -DICOTOOL=${ZAPOVIK_ICOTOOL} -DFONT=${ZAPOVIK_ICON_FONT}
-          -DWORK=${zapovik_web_icons} -DOUTPUT=${zapovik_web_icons}/zapovik.ico -P ${PROJECT_SOURCE_DIR}/app/icon/make-icon.cmake
+  OUTPUT ${icons}
+  COMMAND ${CMAKE_COMMAND} -DCONVERT=${ZAPOVIK_CONVERT} -DFONT=${ZAPOVIK_ICON_FONT} -DWORK=${zapovik_web_icons}
+          "-DSIZES=${zapovik_web_icon_sizes}" -P ${PROJECT_SOURCE_DIR}/app/icon/make-icon.cmake
   DEPENDS ${PROJECT_SOURCE_DIR}/app/icon/make-icon.cmake
   COMMENT "Drawing the program icon"
   VERBATIM)
-add_custom_target(zapovik-web-icon DEPENDS ${zapovik_web_icons}/icon-32.png ${zapovik_web_icons}/icon-256.png)
+add_custom_target(zapovik-web-icon DEPENDS ${icons})
 
 function(zapovik_web_assets directory)
   get_property(done GLOBAL PROPERTY ZAPOVIK_WEB_ASSETS_IN)
@@ -36,46 +136,59 @@ function(zapovik_web_assets directory)
   endif()
   set_property(GLOBAL APPEND PROPERTY ZAPOVIK_WEB_ASSETS_IN ${directory})
 
-  set(outputs ${directory}/window.css)
-  set(commands COMMAND ${CMAKE_COMMAND} -E copy_if_different ${ZAPOVIK_WEB_DIR}/window.css ${directory}/)
-  set(inputs ${ZAPOVIK_WEB_DIR}/window.css)
+  set(outputs ${directory}/window.css ${directory}/fonts.css)
+  set(commands
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${ZAPOVIK_WEB_DIR}/window.css ${directory}/
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${ZAPOVIK_WEB_GENERATED}/fonts.css ${directory}/)
+  set(inputs ${ZAPOVIK_WEB_DIR}/window.css ${ZAPOVIK_WEB_GENERATED}/fonts.css)
+  set(licences "")
   foreach(size IN LISTS zapovik_web_icon_sizes)
     list(APPEND outputs ${directory}/icon-${size}.png)
     list(APPEND inputs ${zapovik_web_icons}/icon-${size}.png)
     list(APPEND commands COMMAND ${CMAKE_COMMAND} -E copy_if_different ${zapovik_web_icons}/icon-${size}.png ${directory}/)
   endforeach()
-  set(fonts ${zapovik_web_fonts})
-  while(fonts)
-    list(POP_FRONT fonts package font)
-    if(NOT EXISTS ${font})
-      message(FATAL_ERROR "${font} is missing: install ${package} (scripts/install-deps.sh)")
-    endif()
-    get_filename_component(name ${font} NAME)
+  foreach(font IN LISTS zapovik_web_fonts)
+    string(REPLACE "|" ";" font "${font}")
+    list(GET font 0 name)
+    list(GET font 1 package)
     set(licence /usr/share/doc/${package}/copyright)
-    list(APPEND outputs ${directory}/fonts/${name} ${directory}/fonts/${package}.copyright)
-    list(APPEND inputs ${font} ${licence})
+    list(APPEND outputs ${directory}/fonts/${name})
+    list(APPEND licences ${directory}/fonts/${package}.copyright)
+    list(APPEND inputs ${ZAPOVIK_WEB_GENERATED}/fonts/${name} ${licence})
     list(APPEND commands
-      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${font} ${directory}/fonts/${name}
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${ZAPOVIK_WEB_GENERATED}/fonts/${name} ${directory}/fonts/${name}
       COMMAND ${CMAKE_COMMAND} -E copy_if_different ${licence} ${directory}/fonts/${package}.copyright)
-  endwhile()
-  list(REMOVE_DUPLICATES outputs)
+  endforeach()
+  list(REMOVE_DUPLICATES licences)
   string(MD5 key ${directory})
-  add_custom_command(OUTPUT ${outputs}
+  add_custom_command(OUTPUT ${outputs} ${licences}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${directory}/fonts
     ${commands}
     DEPENDS ${inputs}
     COMMENT "Page style and fonts in ${directory}"
     VERBATIM)
-  add_custom_target(zapovik-web-assets-${key} ALL DEPENDS ${outputs})
-  add_dependencies(zapovik-web-assets-${key} zapovik-web-icon)
+  add_custom_target(zapovik-web-assets-${key} ALL DEPENDS ${outputs} ${licences})
+  set_target_properties(zapovik-web-assets-${key} PROPERTIES ZAPOVIK_PAGE_FILES "${outputs}" ZAPOVIK_LICENCES "${licences}")
+  add_dependencies(zapovik-web-assets-${key} zapovik-web-icon zapovik-web-fonts)
 endfunction()
 
 function(zapovik_web_page target)
+  cmake_parse_arguments(PARSE_ARGV 1 arg SITE "" "")
   set(directory ${CMAKE_CURRENT_BINARY_DIR})
   set_target_properties(${target} PROPERTIES SUFFIX .js)
   set(ZAPOVIK_PAGE_PROGRAM ${target})
+  set(ZAPOVIK_PAGE_SITE "")
+  if(arg_SITE)
+    set(ZAPOVIK_PAGE_SITE "<link rel=\"manifest\" href=\"manifest.webmanifest\">\n<script src=\"site.js\"></script>\n")
+  endif()
   configure_file(${ZAPOVIK_WEB_DIR}/page.html.in ${directory}/${target}.html @ONLY)
   zapovik_web_assets(${directory})
   string(MD5 key ${directory})
   add_dependencies(${target} zapovik-web-assets-${key})
+  set_target_properties(${target} PROPERTIES ZAPOVIK_WEB_FOLDER ${directory} ZAPOVIK_WEB_ASSETS zapovik-web-assets-${key})
+  # The page refuses a .wasm that is not the one this .js was linked with.
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${target}> -P ${PROJECT_SOURCE_DIR}/cmake/web-wasm-integrity.cmake
+    VERBATIM)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/cmake/web-wasm-integrity.cmake)
 endfunction()

@@ -4,11 +4,15 @@
 
 // Drives each web page through its screens in headless Chromium and writes a PNG of the
 // window on each into docs/screenshots/, and of the whole page after the end and on a
-// start-up error. Needs the web build (scripts/test-web.sh).
+// start-up error; of a phone's screen, upright and turned, and of the front page; and, in
+// Firefox and WebKit, of the window at its main screens. Needs the web build
+// (scripts/test-web.sh).
 //   node docs/web-screenshots.mjs
+import fs from 'node:fs';
 import path from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { fileURLToPath } from 'node:url';
+import { launchEngine } from '../tests/web/engines/index.mjs';
 import { exitStatus, launchBrowser, openPage, servePages } from '../tests/web/support.mjs';
 
 const out = path.join(path.dirname(fileURLToPath(import.meta.url)), 'screenshots');
@@ -51,7 +55,65 @@ async function startupError() {
   await page.context().close();
 }
 
-await Promise.all([dictation('zapovik', 2), dictation('zapovik-fixed', 8), startupError()]);
+// The slider page on a phone's screen (Chromium's mobile emulation, at twice its CSS
+// pixels, as a phone's screen has them), upright and turned, on its first word.
+async function onAPhone() {
+  const phone = { viewport: { width: 360, height: 640 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+  const page = await openPage(browser, server, 'app/zapovik.html', { context: phone });
+  await sleep(300);
+  await page.screenshot({ path: path.join(out, 'web-phone-zapovik-1-start.png') });
+  await page.locator('[data-name=Button1]').tap();
+  await sleep(2500);
+  await page.screenshot({ path: path.join(out, 'web-phone-zapovik-4-first-word.png') });
+  await page.setViewportSize({ width: 640, height: 360 });
+  await sleep(300);
+  await page.screenshot({ path: path.join(out, 'web-phone-turned-zapovik-4-first-word.png') });
+  await page.context().close();
+}
+
+async function frontPage() {
+  const page = await openPage(browser, server, 'app/index.html', { waitForWindow: false });
+  await page.screenshot({ path: path.join(out, 'web-front-page.png'), clip: { x: 0, y: 0, width: 640, height: 240 } });
+  await page.context().close();
+}
+
+// The same window in another engine, through the page tests' engine layer (the server puts
+// their probe in each page, which the layer expects; it changes nothing on the screen).
+async function inEngine(engineName) {
+  const probed = await servePages({ probe: { source: fs.readFileSync(path.join(out, '../../tests/web/probe.js'), 'utf8'), onReport() {} } });
+  const engine = await launchEngine(engineName);
+  const shots = async (build, period) => {
+    const tab = await engine.open(`${probed.url}app/${build}.html`);
+    await tab.waitForFunction(() => document.querySelector('.zapovik-window:not([hidden])') !== null);
+    const clip = await tab.evaluate(() => {
+      const { x, y, width, height } = document.querySelector('.zapovik-window').getBoundingClientRect();
+      return { x, y, width, height };
+    });
+    const shoot = (name) => tab.screenshot({ path: path.join(out, `web-${engineName}-${build}-${name}.png`), clip });
+    await sleep(300);
+    await shoot('1-start');
+    if (build === 'zapovik') {
+      await tab.keyboard.press('Tab');
+      await tab.keyboard.press('End');
+      await shoot('2-slider-at-20');
+      await tab.keyboard.press('Home');
+      await tab.keyboard.press('Shift+Tab');
+    }
+    await tab.keyboard.press('Space');
+    await sleep(period * 1000 + 500);
+    await shoot('4-first-word');
+    await sleep(5 * period * 1000);
+    await shoot('6-end-message');
+    await tab.close();
+  };
+  // One page at a time, each in the active window.
+  await shots('zapovik', 2);
+  await shots('zapovik-fixed', 8);
+  await engine.close();
+  await probed.close();
+}
+
+await Promise.all([dictation('zapovik', 2), dictation('zapovik-fixed', 8), startupError(), onAPhone(), frontPage(), inEngine('firefox'), inEngine('webkit')]);
 await browser.close();
 await server.close();
 console.log(`wrote the web screenshots to ${out}`);

@@ -11,6 +11,7 @@ packages=(
   fonts-liberation fonts-liberation2 fonts-dejavu-core
   xvfb xauth x11-utils xdotool imagemagick bc libx11-dev
   g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine wine64 icoutils fonts-wine wixl msitools faketime
+  g++-mingw-w64-i686 binutils-mingw-w64-i686 wine32:i386 osslsigncode openssl
   clang-14 libclang-rt-14-dev libfuzzer-14-dev clang-tidy-14 clang-tidy valgrind
   desktop-file-utils appstream dpkg-dev file unzip
   libxtst-dev
@@ -18,10 +19,17 @@ packages=(
   reuse lintian groff man-db
   openbox wmctrl x11-xserver-utils weston
   dbus at-spi2-core python3-pyatspi python3-gi gir1.2-atspi-2.0
-  emscripten chromium nodejs
+  emscripten chromium nodejs fonttools python3-fonttools python3-brotli
+  firefox-esr webkit2gtk-driver
 )
 
 sudo_if_needed() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
+
+# The 32-bit Windows programs run under Debian's 32-bit Wine, of the i386 architecture, in
+# the same prefix as the 64-bit ones.
+if ! dpkg --print-foreign-architectures | grep -qx i386; then
+  sudo_if_needed dpkg --add-architecture i386
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -33,8 +41,9 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 # The page tests' runner, from the npm registry as its lock file pins it, without running
-# any install script of a package; the tests drive Debian's chromium, so no browser is fetched.
-# Its version is one that still runs on Debian 12's Node.js 18.
+# any install script of a package; the tests drive Debian's chromium, firefox-esr and
+# WebKitWebDriver, so no browser is fetched. Its version is one that still runs on Debian
+# 12's Node.js 18.
 if ! command -v npm >/dev/null; then
   DEBIAN_FRONTEND=noninteractive sudo_if_needed apt-get install -y -qq --no-install-recommends npm
 fi

@@ -9,7 +9,7 @@ program=${1:-zapovik}
 scripts/install-deps.sh
 if [ "$program" = web ]; then
   cmake --preset web >/dev/null
-  cmake --build --preset web --target zapovik zapovik-fixed
+  cmake --build --preset web --target zapovik zapovik-fixed zapovik-web-site
   exec node scripts/serve-web.mjs build/web/app "${2:-0}"
 fi
 cmake --preset default >/dev/null

@@ -3,12 +3,13 @@
 // SPDX-License-Identifier: MIT
 
 // Serves a folder of web pages on 127.0.0.1 only, as any static web server would: files
-// only, read-only, nothing outside the folder.
+// only, read-only, nothing outside the folder, and a folder's index.html for the folder.
 //   node scripts/serve-web.mjs FOLDER [PORT]    (port 0, the default, takes a free one)
 import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+import zlib from 'node:zlib';
 
 const types = {
   '.html': 'text/html; charset=utf-8',
@@ -16,6 +17,8 @@ const types = {
   '.mjs': 'text/javascript; charset=utf-8',
   '.css': 'text/css; charset=utf-8',
   '.wasm': 'application/wasm',
+  '.webmanifest': 'application/manifest+json',
+  '.woff2': 'font/woff2',
   '.ttf': 'font/ttf',
   '.png': 'image/png',
   '.txt': 'text/plain; charset=utf-8',
@@ -36,7 +39,7 @@ function fileFor(root, url) {
   } catch {
     return null;
   }
-  const file = path.resolve(root, '.' + pathname);
+  const file = path.resolve(root, '.' + pathname + (pathname.endsWith('/') ? 'index.html' : ''));
   if (pathname.includes('\0') || (file !== root && !file.startsWith(root + path.sep))) {
     return null;
   }
@@ -48,9 +51,65 @@ function fileFor(root, url) {
   }
 }
 
-export function serve(folder, port = 0) {
+// For the page tests only, a probe ({ source, onReport(id, text) }) goes first in the head of
+// every page, as a script of the site's own (so a Content-Security-Policy of 'self' lets it
+// run), and what it reports as the page goes is passed on.
+const probeAddress = '/.zapovik-probe.js';
+const reportAddress = '/.zapovik-probe/report';
+
+function probeRequest(probe, request, response) {
+  const url = new URL(request.url, 'http://127.0.0.1');
+  if (request.method === 'POST' && url.pathname === reportAddress) {
+    let text = '';
+    request.setEncoding('utf8');
+    request.on('data', (part) => {
+      text += part;
+    });
+    request.on('end', () => {
+      probe.onReport(url.searchParams.get('id'), text);
+      send(response, 204);
+    });
+    return true;
+  }
+  if (url.pathname === probeAddress) {
+    send(response, 200, { 'Content-Type': types['.js'] }, request.method === 'HEAD' ? '' : probe.source);
+    return true;
+  }
+  return false;
+}
+
+function withProbe(page) {
+  const tag = `<script src="${probeAddress}" data-report="${reportAddress}"></script>`;
+  const text = page.toString('utf8');
+  const head = /<head[^>]*>/i.exec(text);
+  const at = head ? head.index + head[0].length : 0;
+  return Buffer.from(text.slice(0, at) + tag + text.slice(at));
+}
+
+// With gzip, what a browser accepts compressed is sent so, as a web host's server would;
+// WOFF2 fonts and PNG images are compressed already. With record, the server's served lists
+// each request it answered: its path, its status, when it came (ms since the epoch, as a
+// page's performance.timeOrigin + performance.now()) and the bytes written for it, status
+// line and headers included. onRequest(method, url), where given, hears of every request
+// for the site.
+const compressible = /^(text\/|font\/ttf|application\/(wasm|json|manifest\+json))/;
+
+export function serve(folder, port = 0, { gzip = false, record = false, probe, onRequest } = {}) {
   const root = fs.realpathSync(folder);
+  const served = [];
   const server = http.createServer((request, response) => {
+    if (probe && probeRequest(probe, request, response)) {
+      return;
+    }
+    onRequest?.(request.method, request.url);
+    if (record) {
+      const arrived = performance.timeOrigin + performance.now();
+      // A connection carries one response at a time, so what it wrote meanwhile is this one's.
+      const before = request.socket.bytesWritten;
+      response.on('finish', () => served.push({
+        path: request.url, status: response.statusCode, arrived, bytes: request.socket.bytesWritten - before,
+      }));
+    }
     if (request.method !== 'GET' && request.method !== 'HEAD') {
       send(response, 405, { Allow: 'GET, HEAD' });
       return;
@@ -61,13 +120,28 @@ export function serve(folder, port = 0) {
       return;
     }
     const type = types[path.extname(file)] || 'application/octet-stream';
-    const body = request.method === 'HEAD' ? '' : fs.readFileSync(file);
-    send(response, 200, { 'Content-Type': type, 'Content-Length': fs.statSync(file).size }, body);
+    let body = fs.readFileSync(file);
+    if (probe && path.extname(file) === '.html') {
+      body = withProbe(body);
+    }
+    const headers = { 'Content-Type': type };
+    if (gzip && compressible.test(type) && /\bgzip\b/.test(request.headers['accept-encoding'] ?? '')) {
+      body = zlib.gzipSync(body, { level: 9 });
+      Object.assign(headers, { 'Content-Encoding': 'gzip', Vary: 'Accept-Encoding' });
+    }
+    headers['Content-Length'] = body.length;
+    send(response, 200, headers, request.method === 'HEAD' ? '' : body);
   });
   return new Promise((resolve, reject) => {
     server.once('error', reject);
     server.listen(port, '127.0.0.1', () => {
-      resolve({ url: `http://127.0.0.1:${server.address().port}/`, close: () => new Promise((done) => server.close(done)) });
+      resolve({
+        url: `http://127.0.0.1:${server.address().port}/`,
+        port: server.address().port,
+        served,
+        // Open connections end with it, so that its port is free again at once.
+        close: () => new Promise((done) => { server.close(done); server.closeAllConnections(); }),
+      });
     });
   });
 }

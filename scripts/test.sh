@@ -6,20 +6,27 @@
 # clang-tidy, the Windows build under Wine, and the web pages in Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+# Each step says how long it took, so that a slow run shows where its time went.
+timed() {
+  local start=$SECONDS
+  "$@"
+  echo "test.sh: $* took $((SECONDS - start)) s" >&2
+}
 
-cmake --preset default
-cmake --build --preset default
-ctest --preset default -j2
+timed scripts/install-deps.sh
 
-cmake --preset sanitize
-cmake --build --preset sanitize
-ctest --preset sanitize -j2
+timed cmake --preset default
+timed cmake --build --preset default
+timed ctest --preset default -j2
 
-cmake --preset fuzz
-cmake --build --preset fuzz
-ctest --preset fuzz
+timed cmake --preset sanitize
+timed cmake --build --preset sanitize
+timed ctest --preset sanitize -j2
 
-scripts/lint.sh
-scripts/test-windows.sh
-scripts/test-web.sh
+timed cmake --preset fuzz
+timed cmake --build --preset fuzz
+timed ctest --preset fuzz
+
+timed scripts/lint.sh
+timed scripts/test-windows.sh
+timed scripts/test-web.sh

@@ -5,12 +5,27 @@
 
 #include "components/font-stand-ins.h"
 
+#include <algorithm>
+#include <array>
 #include <string_view>
 
 namespace {
-// The stand-ins are shipped with the page (window.css), as on the Linux desktop.
+struct TPageFontFamily {
+  std::string_view standIn;
+  std::string_view onThePage;
+};
+
+// The page ships its own cut-down copies of the stand-ins, some under a name of ours
+// (page-fonts.txt, through the build).
+constexpr std::array pageFamilies{
+#include "page-font-families.inc"
+};
+
 std::string familyOf(const std::string& name) {
-  const std::string_view family = name == "default" ? defaultFontFamily : fontFamilyFor(name);
+  const std::string_view standIn = name == "default" ? defaultFontFamily : fontFamilyFor(name);
+  const auto* found = std::find_if(pageFamilies.begin(), pageFamilies.end(),
+                                   [standIn](const TPageFontFamily& entry) { return entry.standIn == standIn; });
+  const std::string_view family = found == pageFamilies.end() ? standIn : found->onThePage;
   return "\"" + std::string(family) + "\", sans-serif";
 }
 

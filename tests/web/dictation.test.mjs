@@ -6,9 +6,9 @@
 // the program has ended with nothing left running.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
-import { assertOnTime, exitStatus, pendingTimers, servedPagesInABrowser, stepTimes } from './support.mjs';
+import { assertOnTime, exitStatus, servedPagesInTheEngine, stepTimes } from './support.mjs';
 
-const session = servedPagesInABrowser();
+const session = servedPagesInTheEngine();
 
 function checkPace(times, period) {
   assert.equal(typeof times.start, 'number', 'the instruction showed at Start');
@@ -16,90 +16,100 @@ function checkPace(times, period) {
   assert.equal(times.changes, 7, 'seven changes of the screen after Start, no more');
 }
 
-const name = (selector) => selector.evaluate((element) => element.dataset.name);
+const controlState = (tab) =>
+  tab.evaluate(() => ({
+    focused: document.activeElement.dataset.name,
+    startDisabled: document.querySelector('[data-name=Button1]').disabled,
+    sliderDisabled: document.querySelector('[data-name=TrackBar1]').disabled,
+    slider: document.querySelector('[data-name=TrackBar1]').value,
+    seconds: document.querySelector('[data-name=Label4]').textContent,
+  }));
+const boxOf = (tab, name) =>
+  tab.evaluate((name) => {
+    const { x, y, width, height } = document.querySelector(`[data-name=${name}]`).getBoundingClientRect();
+    return { x, y, width, height };
+  }, name);
 
-// What is left of the program on the page: nodes, timeouts, and listeners of the page's
-// own scripts (not those Playwright puts in to drive it).
-async function leftRunning(page) {
-  const cdp = await page.context().newCDPSession(page);
-  const pageScripts = new Set();
-  cdp.on('Debugger.scriptParsed', (script) => {
-    if (script.url.startsWith(session.server.url)) {
-      pageScripts.add(script.scriptId);
+// What is left of the program on the page: nodes, timeouts, and the listeners and event
+// handlers of the page's own scripts on the window and the document.
+const leftRunning = (tab) =>
+  tab.evaluate(() => {
+    const handlers = [];
+    for (const [name, target] of [['window', window], ['document', document]]) {
+      for (const key in target) {
+        if (key.startsWith('on') && typeof target[key] === 'function') {
+          handlers.push(`${name} ${key}`);
+        }
+      }
     }
+    return {
+      windows: document.querySelectorAll('.zapovik-window').length,
+      controls: document.querySelectorAll('[data-name]').length,
+      nodes: ZapovikWeb.nodes.size,
+      timers: window.zapovikProbe.pendingTimers(),
+      listeners: [...window.zapovikProbe.listeners(), ...handlers],
+    };
   });
-  await cdp.send('Debugger.enable');
-  const listeners = [];
-  for (const target of ['window', 'document']) {
-    const { result } = await cdp.send('Runtime.evaluate', { expression: target });
-    const found = await cdp.send('DOMDebugger.getEventListeners', { objectId: result.objectId });
-    listeners.push(...found.listeners.filter((listener) => pageScripts.has(listener.scriptId))
-      .map((listener) => `${target} ${listener.type}`));
-  }
-  await cdp.detach();
-  assert.ok(pageScripts.size > 0, 'the page\'s scripts are known');
-  return {
-    windows: await page.locator('.zapovik-window').count(),
-    controls: await page.locator('[data-name]').count(),
-    nodes: await page.evaluate(() => ZapovikWeb.nodes.size),
-    timers: await pendingTimers(page),
-    listeners,
-  };
-}
 
 const nothingLeft = { windows: 0, controls: 0, nodes: 0, timers: 0, listeners: [] };
 
 // The two runs go at once, each in its own page.
 describe('dictations', { concurrency: true }, () => {
-test('the slider build at its stored 2 s, offline: a real click on Start, then seven steps at k x 2 s', async () => {
-  // Nothing of the address changes the dictation.
-  const page = await session.open('app/zapovik.html?period=9&slider=20#T=5');
-  // Once loaded, the page needs nothing more from the network.
+test('the slider build at its stored 2 s, needing nothing from the server once loaded: a real click on Start, then seven steps at k x 2 s', async () => {
+  // This page has a server of its own, which hears every request it makes.
+  let loaded = false;
   const requests = [];
-  page.on('request', (request) => requests.push(request.url()));
-  await page.context().setOffline(true);
-  await page.getByRole('button', { name: 'РОЗПОЧАТИ' }).click();
+  const server = await session.serveAgain({
+    onRequest: (method, url) => {
+      if (loaded) {
+        requests.push(`${method} ${url}`);
+      }
+    },
+  });
+  // Nothing of the address changes the dictation.
+  const tab = await session.open('app/zapovik.html?period=9&slider=20#T=5', { server });
+  loaded = true;
+  const start = await boxOf(tab, 'Button1');
+  await tab.mouse.click(start.x + start.width / 2, start.y + start.height / 2);
+  let state = await controlState(tab);
+  assert.equal(state.startDisabled, true, 'Start is disabled after Start');
+  assert.equal(state.sliderDisabled, true, 'the slider is disabled after Start');
+  // Neither takes any input now: a second Start, a click on the slider's end, a key.
+  await tab.mouse.click(start.x + start.width / 2, start.y + start.height / 2);
+  const slider = await boxOf(tab, 'TrackBar1');
+  await tab.mouse.click(slider.x + slider.width - 2, slider.y + slider.height / 2);
+  await tab.keyboard.press('End');
+  state = await controlState(tab);
+  assert.deepEqual([state.slider, state.seconds], ['2', '2']);
 
-  const start = page.locator('[data-name=Button1]');
-  const slider = page.locator('[data-name=TrackBar1]');
-  assert.equal(await start.isDisabled(), true, 'Start is disabled after Start');
-  assert.equal(await slider.isDisabled(), true, 'the slider is disabled after Start');
-  // Neither takes any input now: a second Start, a drag of the slider.
-  await start.click({ force: true });
-  const box = await slider.boundingBox();
-  await page.mouse.click(box.x + box.width - 2, box.y + box.height / 2);
-  await page.keyboard.press('End');
-  assert.equal(await slider.inputValue(), '2');
-  assert.equal(await page.locator('[data-name=Label4]').textContent(), '2');
-
-  assert.equal(await exitStatus(page, 20000), 0, 'the program ended by itself, with status 0');
-  checkPace(await stepTimes(page), 2);
+  assert.equal(await exitStatus(tab, 20000), 0, 'the program ended by itself, with status 0');
+  checkPace(await stepTimes(tab), 2);
+  assert.deepEqual(await leftRunning(tab), nothingLeft);
+  assert.deepEqual(await tab.problems(), []);
+  await tab.close();
   assert.deepEqual(requests, [], 'no request after the page had loaded');
-  assert.deepEqual(await leftRunning(page), nothingLeft);
-  assert.deepEqual(page.problems, []);
-  await page.context().close();
+  await server.close();
 });
 
 test('the slider set to 5 by keyboard gives a 35-second run at k x 5 s', async () => {
-  const page = await session.open('app/zapovik.html');
-  const label4 = page.locator('[data-name=Label4]');
-  await page.keyboard.press('Tab');
-  assert.equal(await name(page.locator(':focus')), 'TrackBar1');
-  await page.keyboard.press('Home');
+  const tab = await session.open('app/zapovik.html');
+  await tab.keyboard.press('Tab');
+  assert.equal((await controlState(tab)).focused, 'TrackBar1');
+  await tab.keyboard.press('Home');
   for (let seconds = 3; seconds <= 5; ++seconds) {
-    await page.keyboard.press('ArrowRight');
-    assert.equal(await label4.textContent(), String(seconds));
+    await tab.keyboard.press('ArrowRight');
+    assert.equal((await controlState(tab)).seconds, String(seconds));
   }
-  await page.keyboard.press('Shift+Tab');
-  assert.equal(await name(page.locator(':focus')), 'Button1');
-  await page.keyboard.press('Space');
+  await tab.keyboard.press('Shift+Tab');
+  assert.equal((await controlState(tab)).focused, 'Button1');
+  await tab.keyboard.press('Space');
 
-  assert.equal(await exitStatus(page, 50000), 0);
-  const times = await stepTimes(page);
+  assert.equal(await exitStatus(tab, 50000), 0);
+  const times = await stepTimes(tab);
   checkPace(times, 5);
   assert.ok(times.steps[6] >= 35000, `ended ${times.steps[6]} ms after Start`);
-  assert.deepEqual(await leftRunning(page), nothingLeft);
-  assert.deepEqual(page.problems, []);
-  await page.context().close();
+  assert.deepEqual(await leftRunning(tab), nothingLeft);
+  assert.deepEqual(await tab.problems(), []);
+  await tab.close();
 });
 });

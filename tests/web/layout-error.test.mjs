@@ -5,10 +5,28 @@
 // one-line error as the desktop programs print, and no window; so does a page that cannot
 // load its program.
 import assert from 'node:assert/strict';
-import { test } from 'node:test';
-import { exitStatus, servedPagesInABrowser } from './support.mjs';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { after, test } from 'node:test';
+import { buildFolder, exitStatus, servedPagesInTheEngine } from './support.mjs';
 
-const session = servedPagesInABrowser();
+// The site as the build makes it, and a copy of its pages without zapovik.wasm: a site
+// copied in part.
+const partial = fs.mkdtempSync(path.join(os.tmpdir(), 'zapovik-partial-site-'));
+fs.cpSync(path.join(buildFolder, 'app'), path.join(partial, 'app'), {
+  recursive: true,
+  filter: (source) => !/\.wasm$|CMakeFiles|\.cmake$/.test(source),
+});
+after(() => fs.rmSync(partial, { recursive: true, force: true }));
+
+const session = servedPagesInTheEngine();
+
+// The error lines the page shows, and whether each is in view and is an alert.
+const shownErrors = (tab) =>
+  tab.evaluate(() => [...document.querySelectorAll('.zapovik-error')].map((line) => ({
+    text: line.textContent, shown: line.getClientRects().length > 0, role: line.getAttribute('role'),
+  })));
 
 const cases = [
   ['zapovik-without-layout', 'zapovik-without-layout: form resource TFORM1 not found'],
@@ -17,29 +35,25 @@ const cases = [
 
 for (const [program, line] of cases) {
   test(program, async () => {
-    const page = await session.open(`tests/web/${program}.html`, { waitForWindow: false });
-    assert.equal(await exitStatus(page), 1, 'the program ends with a failure');
-    const shown = page.getByRole('alert');
-    assert.deepEqual(await shown.allTextContents(), [line]);
-    assert.ok(await shown.isVisible());
-    assert.equal(await page.locator('.zapovik-window').count(), 0, 'no window');
-    assert.deepEqual(page.problems, [`console error: ${line}`], 'the console has the line too, and nothing else');
-    await page.context().close();
+    const tab = await session.open(`tests/web/${program}.html`, { waitForWindow: false });
+    assert.equal(await exitStatus(tab), 1, 'the program ends with a failure');
+    assert.deepEqual(await shownErrors(tab), [{ text: line, shown: true, role: 'alert' }]);
+    assert.equal(await tab.countByRole('alert'), 1, 'screen readers hear it at once');
+    assert.equal(await tab.evaluate(() => document.querySelectorAll('.zapovik-window').length), 0, 'no window');
+    assert.deepEqual(await tab.problems(), [`console error: ${line}`], 'the console has the line too, and nothing else');
+    await tab.close();
   });
 }
 
 test('a page whose .wasm the server does not have', async () => {
-  const context = await session.browser.newContext();
-  const page = await context.newPage();
-  const problems = [];
-  page.on('console', (message) => problems.push(message.text()));
-  await context.route('**/zapovik.wasm', (route) => route.fulfill({ status: 404, body: 'not found' }));
-  await page.goto(session.server.url + 'app/zapovik.html');
-  const shown = page.getByRole('alert');
-  await shown.waitFor();
-  const line = `zapovik: cannot load ${session.server.url}app/zapovik.wasm: 404 Not Found`;
-  assert.deepEqual(await shown.allTextContents(), [line]);
-  assert.equal(await page.locator('.zapovik-window').count(), 0);
-  assert.ok(problems.includes(line), problems.join('\n'));
-  await context.close();
+  const server = await session.serveAgain({ folder: partial });
+  const tab = await session.open('app/zapovik.html', { waitForWindow: false, server });
+  await tab.waitForFunction(() => document.querySelector('.zapovik-error') !== null);
+  const line = `zapovik: cannot load ${server.url}app/zapovik.wasm: 404 Not Found`;
+  assert.deepEqual(await shownErrors(tab), [{ text: line, shown: true, role: 'alert' }]);
+  assert.equal(await tab.evaluate(() => document.querySelectorAll('.zapovik-window').length), 0);
+  const problems = await tab.problems();
+  assert.ok(problems.includes(`console error: ${line}`), problems.join('\n'));
+  await tab.close();
+  await server.close();
 });

@@ -1,102 +1,127 @@
 // SPDX-FileCopyrightText: 2026 Zapovik contributors
 // SPDX-License-Identifier: MIT
 
-// What the page tests share: the pages served on 127.0.0.1, Debian's Chromium started
-// headless with a fresh profile, and a probe put in each page before its own scripts that
+// What the page tests share: the pages served on 127.0.0.1, a browser engine started by
+// the suite with a fresh profile (Chromium, Firefox or WebKit, by ZAPOVIK_ENGINE; engines/
+// drives each), and the probe (probe.js) put in each page before its own scripts, which
 // notes every change of the screen by the page's own clock, when the close box was clicked
-// and the program ended, and counts the timeouts the page has pending.
+// and the program ended, the timers and listeners the page keeps, and its problems.
+// servedPagesInABrowser() and openPage() give Playwright's pages in Chromium, for the cases
+// that only Chromium can do.
 import assert from 'node:assert/strict';
-import { chromium } from 'playwright-core';
+import fs from 'node:fs';
 import { after, before } from 'node:test';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { serve } from '../../scripts/serve-web.mjs';
+import { chromiumOptions, launchChromium } from './engines/chromium.mjs';
+import { launchEngine } from './engines/index.mjs';
+import { withoutServiceWorkers } from './engines/playwright-tabs.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
-const buildFolder = process.env.ZAPOVIK_WEB_BUILD ?? path.resolve(here, '../../build/web');
+export const buildFolder = process.env.ZAPOVIK_WEB_BUILD ?? path.resolve(here, '../../build/web');
+const probeFile = path.join(here, 'probe.js');
+// The folder of the programs' pages, which is the site.
+export const siteFolder = path.join(buildFolder, 'app');
 
 export const wordPrompts = ['Небе...печний', '...шити', '...творити', '...купатися', '...турбований'];
 export const instruction = 'Вставте пропущену букву С чи З';
 export const endMessage = 'Робота закінчена';
 
-// The build's folders of pages: the programs', and the test programs'.
-export function servePages() {
-  return serve(buildFolder);
+// The engine the suite runs in.
+export const engineName = process.env.ZAPOVIK_ENGINE ?? 'chromium';
+
+// A test's options that skip it, with the reason, in every engine but Chromium.
+export const onlyInChromium = (reason) => (engineName === 'chromium' ? {} : { skip: `${reason}: Chromium only` });
+
+// The build's folders of pages: the programs', and the test programs'. With options.probe,
+// every page gets the probe from the server itself; options.onRequest hears of each request.
+export function servePages({ folder = buildFolder, ...options } = {}) {
+  return serve(folder, 0, options);
 }
 
-// As root Chromium needs --no-sandbox; the rest keeps it off the network, which is closed
-// here. Playwright gives each launch a new, empty profile folder.
-export function launchBrowser() {
-  return chromium.launch({
-    executablePath: process.env.ZAPOVIK_CHROMIUM ?? '/usr/bin/chromium',
-    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-      '--disable-component-update', '--disable-sync'],
+// Debian's Chromium, headless, through Playwright, which gives each launch a new, empty
+// profile folder.
+export const launchBrowser = launchChromium;
+export { chromiumOptions };
+
+// A suite's own server and browser engine, started before its first test and stopped after
+// its last. The server puts the probe first in each page, as a script of the site's own,
+// the same way in every engine (WebKit's driver could not put it in). The session's
+// open(name, { viewport, waitForWindow, server }) resolves to a tab of the engine
+// (engines/index.mjs) once the page has loaded and shows its window, with problems(): what
+// its console and uncaught errors said, also as it closed.
+export function servedPagesInTheEngine({ folder } = {}) {
+  const reports = new Map();
+  const waiting = new Map();
+  const onReport = (id, text) => {
+    reports.set(id, text);
+    waiting.get(id)?.();
+  };
+  // What the probe sent as its page went: the page's problems, in an engine that does not
+  // report them itself.
+  const reportOf = (id) => new Promise((resolve) => {
+    const done = () => {
+      clearTimeout(timer);
+      waiting.delete(id);
+      resolve(reports.has(id) ? JSON.parse(reports.get(id)) : ['no report from the page as it went']);
+    };
+    const timer = setTimeout(done, 3000);
+    if (reports.has(id)) {
+      done();
+    } else {
+      waiting.set(id, done);
+    }
   });
+  const probe = { source: fs.readFileSync(probeFile, 'utf8'), onReport };
+  const others = new Set();
+  // Pages load one at a time, as loading is the part that takes the processor: a suite
+  // whose cases run at once opens all its pages without starving those already timing.
+  let loading = Promise.resolve();
+  const oneAtATime = (work) => {
+    const done = loading.then(work);
+    loading = done.catch(() => {});
+    return done;
+  };
+  const session = {
+    // Another server, of these pages or another folder's, for a test that must hear every
+    // request of its own page (onRequest(method, url)) or serve a site of its own; one that
+    // a failed test left open closes with the suite.
+    async serveAgain({ folder: other = folder, onRequest } = {}) {
+      const server = await servePages({ folder: other, probe, onRequest });
+      const close = server.close;
+      server.close = () => {
+        others.delete(server);
+        return close();
+      };
+      others.add(server);
+      return server;
+    },
+    open: (name, { waitForWindow = true, server = session.server, ...options } = {}) => oneAtATime(async () => {
+      const tab = await session.engine.open(server.url + name, options);
+      if (waitForWindow) {
+        await tab.waitForFunction(() => document.querySelector('.zapovik-window:not([hidden])') !== null);
+      }
+      if (!session.engine.reportsConsole) {
+        const id = await tab.evaluate(() => window.zapovikProbe.id);
+        tab.problems = () => (tab.isClosed() ? reportOf(id) : tab.evaluate(() => window.zapovikProbe.problems));
+      }
+      return tab;
+    }),
+  };
+  before(async () => {
+    session.server = await servePages({ folder, probe });
+    session.engine = await launchEngine(engineName);
+  });
+  after(async () => {
+    await session.engine?.close();
+    await session.server?.close();
+    await Promise.all([...others].map((server) => server.close()));
+  });
+  return session;
 }
 
-function installProbe() {
-  const pending = new Set();
-  const wrapTimers = (set, clear) => {
-    const realSet = window[set];
-    const realClear = window[clear];
-    window[set] = function (callback, ...rest) {
-      const id = realSet.call(window, function (...args) {
-        if (set !== 'setInterval') {
-          pending.delete(id);
-        }
-        return callback.apply(this, args);
-      }, ...rest);
-      pending.add(id);
-      return id;
-    };
-    window[clear] = function (id) {
-      pending.delete(id);
-      return realClear.call(window, id);
-    };
-  };
-  wrapTimers('setTimeout', 'clearTimeout');
-  wrapTimers('setInterval', 'clearInterval');
-  wrapTimers('requestAnimationFrame', 'cancelAnimationFrame');
-
-  const changes = [];
-  let last = '';
-  const screen = () => {
-    const frame = document.querySelector('.zapovik-window');
-    const label1 = document.querySelector('[data-name=Label1]');
-    const label2 = document.querySelector('[data-name=Label2]');
-    if (frame === null || frame.hidden) {
-      return { window: false, instruction: null, word: null };
-    }
-    return {
-      window: true,
-      instruction: label1 && !label1.hidden ? label1.textContent : null,
-      word: label2 ? label2.textContent : null,
-    };
-  };
-  const moments = {};
-  new MutationObserver(() => {
-    const time = performance.now();
-    if (document.documentElement.dataset.exitStatus !== undefined) {
-      moments.exited ??= time;
-    }
-    const now = screen();
-    const key = JSON.stringify(now);
-    if (key !== last) {
-      last = key;
-      changes.push({ time, ...now });
-    }
-  }).observe(document, { subtree: true, childList: true, characterData: true, attributes: true });
-  document.addEventListener('click', (event) => {
-    if (event.target.closest('.zapovik-close')) {
-      moments.closeClicked = event.timeStamp;
-    } else if (event.target.closest('[data-name=Button1]')) {
-      moments.started ??= event.timeStamp;
-    }
-  }, true);
-  window.zapovikProbe = { changes, moments, pendingTimers: () => pending.size };
-}
-
-// A suite's own server and browser, started before its first test and stopped after its
+// A suite's own server and Chromium, started before its first test and stopped after its
 // last: the object's server and browser are set once the suite runs, and its open() takes
 // openPage's name and options.
 export function servedPagesInABrowser() {
@@ -112,11 +137,21 @@ export function servedPagesInABrowser() {
   return session;
 }
 
-// Opens a page of a fresh context (a desktop's viewport, unless the options' context says
-// otherwise) and waits for the window; messages of the console and uncaught errors are kept
-// in page.problems.
+// Opens a page of a fresh context (a desktop's viewport, without service workers, unless
+// the options' context says otherwise: serviceWorkers 'allow' lets the page have them) and
+// waits for the window; messages of the console and uncaught errors are kept in
+// page.problems.
 export async function openPage(browser, server, name, { waitForWindow = true, context: device = {} } = {}) {
-  const context = await browser.newContext({ viewport: { width: 1100, height: 420 }, ...device });
+  const options = { viewport: { width: 1100, height: 420 }, serviceWorkers: 'block', ...device };
+  const context = await browser.newContext(options);
+  if (options.serviceWorkers === 'block') {
+    await context.addInitScript(withoutServiceWorkers);
+  }
+  return openPageIn(context, server, name, { waitForWindow });
+}
+
+// The same in a context of the caller's, which may hold other pages.
+export async function openPageIn(context, server, name, { waitForWindow = true } = {}) {
   const page = await context.newPage();
   page.problems = [];
   page.on('console', (message) => {
@@ -125,7 +160,7 @@ export async function openPage(browser, server, name, { waitForWindow = true, co
     }
   });
   page.on('pageerror', (error) => page.problems.push(`uncaught: ${error.message}`));
-  await page.addInitScript(installProbe);
+  await page.addInitScript({ path: probeFile });
   await page.goto(server.url + name);
   if (waitForWindow) {
     await page.waitForSelector('.zapovik-window:not([hidden])');
@@ -133,11 +168,10 @@ export async function openPage(browser, server, name, { waitForWindow = true, co
   return page;
 }
 
-export function exitStatus(page, timeout = 5000) {
-  return page
-    .waitForFunction(() => document.documentElement.dataset.exitStatus, null, { timeout })
-    .then((handle) => handle.jsonValue())
-    .then(Number);
+// The program's exit status, once it has ended; of a tab or of a Playwright page.
+export async function exitStatus(page, timeout = 5000) {
+  const shown = await page.waitForFunction(() => document.documentElement.dataset.exitStatus, null, { timeout });
+  return Number(typeof shown?.jsonValue === 'function' ? await shown.jsonValue() : shown);
 }
 
 // The time of each of the seven steps after Start (the click on the Start button), by the

@@ -2,13 +2,13 @@
 // SPDX-License-Identifier: MIT
 
 // The window of each page as stored: the place and size of every control read from the
-// DOM, its fonts (the shipped ones, really used), every text whole in its box, and the
-// keyboard's and screen readers' view of it.
+// DOM, its fonts (the shipped ones, loaded, and in Chromium seen drawing each text), every
+// text whole in its box, and the keyboard's and screen readers' view of it.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
-import { instruction, pendingTimers, servedPagesInABrowser, textsOutsideTheirBoxes, wordPrompts } from './support.mjs';
+import { instruction, onlyInChromium, pendingTimers, servedPagesInTheEngine, textsOutsideTheirBoxes, wordPrompts } from './support.mjs';
 
-const session = servedPagesInABrowser();
+const session = servedPagesInTheEngine();
 
 const gray = 'rgb(128, 128, 128)';
 const red = 'rgb(255, 0, 0)';
@@ -20,10 +20,10 @@ const builds = [
     controls: {
       Label1: { box: [16, 16, 466, 31], font: ['DejaVu Sans', 21, 700, black], align: 'center', shown: false },
       Label2: { box: [16, 55, 466, 39], font: ['DejaVu Sans', 27, 700, red], align: 'center', shown: true },
-      Button1: { box: [299, 109, 183, 30], font: ['Liberation Sans', 11, 400, black] },
+      Button1: { box: [299, 109, 183, 30], font: ['Zapovik Sans', 11, 400, black] },
       TrackBar1: { box: [144, 112, 112, 27] },
-      Label3: { box: [8, 112, 89, 15], font: ['Liberation Sans', 11, 400, black], align: 'left', shown: true },
-      Label4: { box: [104, 104, 34, 32], font: ['Liberation Sans', 29, 700, gray], align: 'center', shown: true },
+      Label3: { box: [8, 112, 89, 15], font: ['Zapovik Sans', 11, 400, black], align: 'left', shown: true },
+      Label4: { box: [104, 104, 34, 32], font: ['Zapovik Sans', 29, 700, gray], align: 'center', shown: true },
     },
   },
   {
@@ -32,13 +32,13 @@ const builds = [
     controls: {
       Label1: { box: [16, 16, 466, 31], font: ['DejaVu Sans', 21, 700, black], align: 'center', shown: false },
       Label2: { box: [16, 55, 466, 39], font: ['DejaVu Sans', 27, 700, red], align: 'center', shown: true },
-      Button1: { box: [163, 109, 183, 30], font: ['Liberation Sans', 11, 400, black] },
+      Button1: { box: [163, 109, 183, 30], font: ['Zapovik Sans', 11, 400, black] },
     },
   },
 ];
 
-const layoutOf = (page) =>
-  page.evaluate(() => {
+const layoutOf = (tab) =>
+  tab.evaluate(() => {
     const client = document.querySelector('.zapovik-client').getBoundingClientRect();
     const frame = document.querySelector('.zapovik-window');
     const controls = {};
@@ -67,14 +67,26 @@ const layoutOf = (page) =>
     };
   });
 
-// The font a control's text is really drawn with, as Chromium reports it; a hidden or
-// empty label is shown, with a word, for the moment.
+// The page's own font faces that have loaded (family and weight), and the font files it
+// fetched from its fonts/.
+const loadedFonts = (tab) =>
+  tab.evaluate(() => ({
+    faces: [...document.fonts].filter((face) => face.status === 'loaded')
+      .map((face) => [face.family.replace(/^"|"$/g, ''), Number(face.weight)]),
+    files: performance.getEntriesByType('resource').map((entry) => new URL(entry.name))
+      .filter((url) => url.origin === location.origin && url.pathname.startsWith('/app/fonts/'))
+      .map((url) => url.pathname.replace('/app/fonts/', '')).sort(),
+  }));
+
+// The font a control's text is really drawn with, as Chromium reports it once it has drawn
+// a frame; a hidden or empty label is shown, with a word, for the moment.
 async function drawnFont(page, name) {
-  const restore = await page.evaluateHandle(({ name, word }) => {
+  const restore = await page.evaluateHandle(async ({ name, word }) => {
     const element = document.querySelector(`[data-name=${name}]`);
     const [text, hidden] = [element.textContent, element.hidden];
     element.hidden = false;
     element.textContent ||= word;
+    await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
     return () => {
       element.textContent = text;
       element.hidden = hidden;
@@ -91,15 +103,23 @@ async function drawnFont(page, name) {
   return fonts;
 }
 
+const focused = (tab) => tab.evaluate(() => document.activeElement.dataset.name);
+const stateOf = (tab, name) =>
+  tab.evaluate((name) => {
+    const element = document.querySelector(`[data-name=${name}]`);
+    return { shown: element.getClientRects().length > 0, disabled: element.disabled === true };
+  }, name);
+
 for (const build of builds) {
   describe(build.page, () => {
     test('the window and every control are at their stored places, in their stored fonts', async () => {
-      const page = await session.open(build.page);
-      const layout = await layoutOf(page);
+      const tab = await session.open(build.page);
+      const layout = await layoutOf(tab);
       assert.deepEqual(layout.client, [500, 148], 'the client area');
       assert.deepEqual(layout.place, [build.window.left, build.window.top], 'the window at its stored place on the page');
       assert.equal(layout.title, 'Диктант');
-      assert.equal(await page.title(), 'Диктант', 'the tab shows the window title');
+      assert.equal(await tab.title(), 'Диктант', 'the tab shows the window title');
+      const fonts = await loadedFonts(tab);
       assert.deepEqual(Object.keys(layout.controls).sort(), Object.keys(build.controls).sort());
       for (const [name, stored] of Object.entries(build.controls)) {
         const shown = layout.controls[name];
@@ -108,9 +128,8 @@ for (const build of builds) {
           const [family, size, weight, color] = stored.font;
           assert.ok(shown.family.startsWith(`"${family}"`), `${name}: font ${shown.family}`);
           assert.deepEqual(shown.font, [size, weight, color], `${name}: size, weight, colour`);
-          const fonts = await drawnFont(page, name);
-          assert.deepEqual(fonts.map((font) => [font.familyName, font.isCustomFont]), [[family, true]],
-            `${name} is drawn in the page's own ${family}`);
+          assert.ok(fonts.faces.some(([loaded, loadedWeight]) => loaded === family && loadedWeight === weight),
+            `${name}: the page's own ${family} ${weight} has loaded (${JSON.stringify(fonts.faces)})`);
         }
         if (stored.align) {
           assert.equal(shown.align, stored.align, `${name}: alignment`);
@@ -123,37 +142,50 @@ for (const build of builds) {
       if (layout.controls.Label4) {
         assert.equal(layout.controls.Label4.text, '2');
       }
-      assert.equal(await pendingTimers(page), 0, 'no timer runs before Start');
-      assert.deepEqual(page.problems, []);
-      await page.context().close();
+      assert.deepEqual(fonts.files, ['DejaVuSans-Bold.woff2', 'ZapovikSans-Bold.woff2', 'ZapovikSans-Regular.woff2'],
+        'the font files came from the page\'s fonts/');
+      assert.equal(await pendingTimers(tab), 0, 'no timer runs before Start');
+      assert.deepEqual(await tab.problems(), []);
+      await tab.close();
+    });
+
+    test('each text is drawn in the page\'s own font file', onlyInChromium('only the DevTools protocol tells which font drew a text'), async () => {
+      const tab = await session.open(build.page);
+      for (const [name, stored] of Object.entries(build.controls).filter(([, control]) => control.font)) {
+        const fonts = await drawnFont(tab.page, name);
+        assert.deepEqual(fonts.map((font) => [font.familyName, font.isCustomFont]), [[stored.font[0], true]],
+          `${name} is drawn in the page's own ${stored.font[0]}`);
+      }
+      await tab.close();
     });
 
     test('every text the window can show fits its box', async () => {
-      const page = await session.open(build.page);
-      assert.deepEqual(await textsOutsideTheirBoxes(page), []);
-      await page.context().close();
+      const tab = await session.open(build.page);
+      assert.deepEqual(await textsOutsideTheirBoxes(tab), []);
+      await tab.close();
     });
 
     test('Start has the keyboard first, and screen readers find the controls by their names', async () => {
-      const page = await session.open(build.page);
-      assert.equal(await page.evaluate(() => document.activeElement.dataset.name), 'Button1');
-      const start = page.getByRole('button', { name: 'РОЗПОЧАТИ' });
-      assert.equal(await start.count(), 1);
-      assert.equal(await page.getByRole('region', { name: 'Диктант' }).count(), 1, 'the window is named by its title');
+      const tab = await session.open(build.page);
+      assert.equal(await focused(tab), 'Button1');
+      assert.equal(await tab.countByRole('button', 'РОЗПОЧАТИ'), 1);
+      assert.equal(await tab.countByRole('region', 'Диктант'), 1, 'the window is named by its title');
       if (build.controls.TrackBar1) {
-        const slider = page.getByRole('slider', { name: 'Час на відповідь' });
-        assert.equal(await slider.count(), 1, 'the slider is named by its label');
-        assert.deepEqual(await slider.evaluate((input) => [input.min, input.max, input.step, input.value]), ['2', '20', '1', '2']);
-        await page.keyboard.press('Tab');
-        assert.equal(await page.evaluate(() => document.activeElement.dataset.name), 'TrackBar1', 'Tab goes from Start to the slider');
-        await page.keyboard.press('Shift+Tab');
-        assert.equal(await page.evaluate(() => document.activeElement.dataset.name), 'Button1');
+        assert.equal(await tab.countByRole('slider', 'Час на відповідь'), 1, 'the slider is named by its label');
+        assert.deepEqual(await tab.evaluate(() => {
+          const input = document.querySelector('[data-name=TrackBar1]');
+          return [input.min, input.max, input.step, input.value];
+        }), ['2', '20', '1', '2']);
+        await tab.keyboard.press('Tab');
+        assert.equal(await focused(tab), 'TrackBar1', 'Tab goes from Start to the slider');
+        await tab.keyboard.press('Shift+Tab');
+        assert.equal(await focused(tab), 'Button1');
       }
-      await page.keyboard.press('Enter');
-      assert.equal(await page.locator('[data-name=Label1]').isVisible(), true, 'Enter on Start starts');
-      assert.equal(await start.isDisabled(), true);
-      assert.deepEqual(page.problems, []);
-      await page.context().close();
+      await tab.keyboard.press('Enter');
+      assert.equal((await stateOf(tab, 'Label1')).shown, true, 'Enter on Start starts');
+      assert.equal((await stateOf(tab, 'Button1')).disabled, true);
+      assert.deepEqual(await tab.problems(), []);
+      await tab.close();
     });
   });
 }

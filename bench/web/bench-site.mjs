@@ -1,0 +1,50 @@
+// SPDX-FileCopyrightText: 2026 Zapovik contributors
+// SPDX-License-Identifier: MIT
+
+// The site the bench serves, build/web/bench-site: a copy of the built site with the
+// reference page beside it, and the reference's fonts, Debian's whole ones, which the
+// pages' cut-down fonts are made from.
+import fs from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+export const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+const app = path.join(root, 'build/web/app');
+export const site = path.join(root, 'build/web/bench-site');
+export const probeFile = path.join(root, 'bench/web/frame-probe.js');
+
+export const pages = { reference: 'reference.html', zapovik: 'zapovik.html', 'zapovik-fixed': 'zapovik-fixed.html' };
+export const programs = ['zapovik', 'zapovik-fixed'];
+export const viewport = { width: 1100, height: 420 };
+
+const builtFile = (name) => !/\.(cmake|cpp)$/.test(name) && !name.split(path.sep).includes('CMakeFiles');
+
+export function makeSite() {
+  fs.rmSync(site, { recursive: true, force: true });
+  fs.cpSync(app, site, { recursive: true, filter: (source) => builtFile(path.relative(app, source)) });
+  for (const file of ['reference.html', 'reference.js', 'reference.css']) {
+    fs.copyFileSync(path.join(root, 'bench/web', file), path.join(site, file));
+  }
+  const debianFonts = fs.readFileSync(path.join(root, 'components/web/page-fonts.txt'), 'utf8').split('\n')
+    .filter((line) => line && !line.startsWith('#')).map((line) => line.split('|')[4].trim());
+  fs.mkdirSync(path.join(site, 'reference-fonts'));
+  for (const font of debianFonts) {
+    fs.copyFileSync(font, path.join(site, 'reference-fonts', path.basename(font)));
+  }
+}
+
+// Every file of the built site, both pages' and what they share, as paths in it.
+export function siteFiles() {
+  const files = [];
+  (function walk(folder) {
+    for (const entry of fs.readdirSync(path.join(app, folder), { withFileTypes: true })) {
+      const name = path.join(folder, entry.name);
+      if (entry.isDirectory() && builtFile(name)) {
+        walk(name);
+      } else if (entry.isFile() && builtFile(name)) {
+        files.push(name);
+      }
+    }
+  })('');
+  return files.sort();
+}

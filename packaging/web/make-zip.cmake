@@ -1,0 +1,15 @@
+# SPDX-FileCopyrightText: 2026 Zapovik contributors
+# SPDX-License-Identifier: MIT
+# cpack's External generator runs this on the installed site: the zip of it, its files in the
+# order of their names, not of the folder's listing, which differs from one file system to
+# another, and every time of each SOURCE_DATE_EPOCH (cmake -E tar takes it from the
+# environment that cpack-source-date-epoch.cmake sets); so the same build gives the same bytes.
+file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE ${CPACK_TEMPORARY_DIRECTORY} ${CPACK_TEMPORARY_DIRECTORY}/*)
+list(SORT files)
+set(names ${CPACK_TOPLEVEL_DIRECTORY}/zip-files.txt)
+list(JOIN files "\n" lines)
+file(WRITE ${names} "${lines}\n")
+set(zip ${CPACK_TOPLEVEL_DIRECTORY}/${CPACK_PACKAGE_FILE_NAME}.zip)
+execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf ${zip} --format=zip --files-from=${names}
+                WORKING_DIRECTORY ${CPACK_TEMPORARY_DIRECTORY} COMMAND_ERROR_IS_FATAL ANY)
+set(CPACK_EXTERNAL_BUILT_PACKAGES ${zip})

@@ -1,0 +1,45 @@
+// SPDX-FileCopyrightText: 2026 Zapovik contributors
+// SPDX-License-Identifier: MIT
+
+// The site's own script, in each of its pages before anything else. It registers the service
+// worker that keeps the whole site for use offline once a page has loaded; and where a
+// program's script cannot load (a site copied in part), it says so in the line a program
+// shows for its start-up error.
+(function () {
+  var scriptFailed = function (event) {
+    var script = event.target;
+    if (!(script instanceof HTMLScriptElement)) {
+      return;
+    }
+    var url = script.src.replace(/[?#].*$/, '');
+    var text = url.replace(/^.*\//, '').replace(/\.js$/, '') + ': cannot load ' + url;
+    console.error(text);
+    var line = document.createElement('p');
+    line.className = 'zapovik-error';
+    line.setAttribute('role', 'alert');
+    line.textContent = text;
+    document.body.append(line);
+  };
+  // Once the page has loaded, every script of it has loaded or failed.
+  window.addEventListener('error', scriptFailed, true);
+  window.addEventListener('load', function () {
+    window.removeEventListener('error', scriptFailed, true);
+  }, { once: true });
+
+  // Without a secure origin (plain http on a school's network) there is no worker: the pages
+  // then load from the host each time, as any page does.
+  if (!('serviceWorker' in navigator)) {
+    return;
+  }
+  // It registers once its program (ZapovikWeb, web.js) has its window up, so that the
+  // worker's downloads do not hold up the page's own, and take from the browser's cache what
+  // the page has just fetched.
+  var register = function () {
+    navigator.serviceWorker.register('service-worker.js').catch(function (error) {
+      console.info('The site is not kept for use offline: ' + error.message);
+    });
+  };
+  window.addEventListener('load', function () {
+    Promise.resolve(window.ZapovikWeb && window.ZapovikWeb.settled).then(register);
+  }, { once: true });
+})();

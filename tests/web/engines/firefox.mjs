@@ -1,0 +1,19 @@
+// SPDX-FileCopyrightText: 2026 Zapovik contributors
+// SPDX-License-Identifier: MIT
+
+// Debian's Firefox ESR, headless, over WebDriver BiDi through playwright-core's Firefox
+// channel, with a fresh profile of playwright-core's, which points Firefox's own services
+// at no server, and service workers off.
+import { firefox } from 'playwright-core';
+import { playwrightEngine } from './playwright-tabs.mjs';
+
+export const name = 'firefox';
+
+export async function launch() {
+  const browser = await firefox.launch({
+    channel: 'moz-firefox',
+    executablePath: process.env.ZAPOVIK_FIREFOX ?? '/usr/bin/firefox-esr',
+    firefoxUserPrefs: { 'dom.serviceWorkers.enabled': false },
+  });
+  return playwrightEngine(name, browser, { inputToFrontWindow: true });
+}
