@@ -35,8 +35,8 @@ add_custom_command(
   COMMENT "Texts the pages show"
   VERBATIM)
 
-# Makes each font of page-fonts.txt, and from the same lines: the fonts' @font-face rules
-# (fonts.css), the pages' preloads of them (ZAPOVIK_PAGE_FONT_LINKS, for page.html.in), the
+# Makes each font of page-fonts.txt, and from the same lines: the pages' style sheet, which
+# is window.css with the fonts' @font-face rules after it, the pages' preloads of them (ZAPOVIK_PAGE_FONT_LINKS, for page.html.in), the
 # web backend's table of the family each stand-in has on the page (page-font-families.inc),
 # and the list of the fonts as "file|package" (zapovik_web_fonts) for each folder of pages.
 function(zapovik_web_fonts_of table)
@@ -103,9 +103,15 @@ function(zapovik_web_fonts_of table)
   add_custom_target(zapovik-web-fonts DEPENDS ${files})
 
   # The line gap is left out of a line's height, as the desktop toolkits draw a label's
-  # text: its cell (ascent and descent) from the top of its box.
-  file(CONFIGURE OUTPUT ${ZAPOVIK_WEB_GENERATED}/fonts.css @ONLY CONTENT
-    "/* The page's fonts: Debian's, cut down to the glyphs the pages show; their licences are in fonts/.\n   The page's own texts are in the default font. */\n${faces}body {\n  font-family: \"${default_family}\", sans-serif;\n}\n")
+  # text: its cell (ascent and descent) from the top of its box. The rules are in the one
+  # style sheet, not a sheet of their own, because on HTTP/1.1 a browser asks a host for six
+  # files at once: the style sheet, the three fonts, the program and the site's script then
+  # come in one round trip after the page.
+  set(style ${ZAPOVIK_WEB_DIR}/window.css)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${style})
+  file(READ ${style} window_rules)
+  file(CONFIGURE OUTPUT ${ZAPOVIK_WEB_GENERATED}/window.css @ONLY CONTENT
+    "${window_rules}\n/* The page's fonts: Debian's, cut down to the glyphs the pages show; their licences are in fonts/.\n   The page's own texts are in the default font. */\n${faces}body {\n  font-family: \"${default_family}\", sans-serif;\n}\n")
   file(CONFIGURE OUTPUT ${ZAPOVIK_WEB_GENERATED}/page-font-families.inc @ONLY CONTENT "${families}")
   string(STRIP "${links}" links)
   set(ZAPOVIK_PAGE_FONT_LINKS "${links}" PARENT_SCOPE)
@@ -136,11 +142,9 @@ function(zapovik_web_assets directory)
   endif()
   set_property(GLOBAL APPEND PROPERTY ZAPOVIK_WEB_ASSETS_IN ${directory})
 
-  set(outputs ${directory}/window.css ${directory}/fonts.css)
-  set(commands
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${ZAPOVIK_WEB_DIR}/window.css ${directory}/
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${ZAPOVIK_WEB_GENERATED}/fonts.css ${directory}/)
-  set(inputs ${ZAPOVIK_WEB_DIR}/window.css ${ZAPOVIK_WEB_GENERATED}/fonts.css)
+  set(outputs ${directory}/window.css)
+  set(commands COMMAND ${CMAKE_COMMAND} -E copy_if_different ${ZAPOVIK_WEB_GENERATED}/window.css ${directory}/)
+  set(inputs ${ZAPOVIK_WEB_GENERATED}/window.css)
   set(licences "")
   foreach(size IN LISTS zapovik_web_icon_sizes)
     list(APPEND outputs ${directory}/icon-${size}.png)
@@ -179,7 +183,7 @@ function(zapovik_web_page target)
   set(ZAPOVIK_PAGE_PROGRAM ${target})
   set(ZAPOVIK_PAGE_SITE "")
   if(arg_SITE)
-    set(ZAPOVIK_PAGE_SITE "<link rel=\"manifest\" href=\"manifest.webmanifest\">\n<script src=\"site.js\"></script>\n")
+    set(ZAPOVIK_PAGE_SITE "<link rel=\"manifest\" href=\"manifest.webmanifest\">\n<script src=\"site.js\" defer></script>\n")
   endif()
   configure_file(${ZAPOVIK_WEB_DIR}/page.html.in ${directory}/${target}.html @ONLY)
   zapovik_web_assets(${directory})

@@ -1,17 +1,16 @@
 // SPDX-FileCopyrightText: 2026 Zapovik contributors
 // SPDX-License-Identifier: MIT
 
-// The site's own script, in each of its pages before anything else. It registers the service
-// worker that keeps the whole site for use offline once a page has loaded; and where a
-// program's script cannot load (a site copied in part), it says so in the line a program
-// shows for its start-up error.
+// The site's own script, in each of its pages. It registers the service worker that keeps
+// the whole site for use offline once a page has loaded; and where a program's script could
+// not load (a site copied in part), it says so in the line a program shows for its start-up
+// error. It is deferred, so that it holds up none of the page's other downloads: it runs
+// once the page is parsed, when the program's script has run (and made its ZapovikWeb,
+// web.js) or failed to load.
 (function () {
-  var scriptFailed = function (event) {
-    var script = event.target;
-    if (!(script instanceof HTMLScriptElement)) {
-      return;
-    }
-    var url = script.src.replace(/[?#].*$/, '');
+  var program = document.querySelector('body script[src]');
+  if (program && !window.ZapovikWeb) {
+    var url = program.src.replace(/[?#].*$/, '');
     var text = url.replace(/^.*\//, '').replace(/\.js$/, '') + ': cannot load ' + url;
     console.error(text);
     var line = document.createElement('p');
@@ -19,12 +18,7 @@
     line.setAttribute('role', 'alert');
     line.textContent = text;
     document.body.append(line);
-  };
-  // Once the page has loaded, every script of it has loaded or failed.
-  window.addEventListener('error', scriptFailed, true);
-  window.addEventListener('load', function () {
-    window.removeEventListener('error', scriptFailed, true);
-  }, { once: true });
+  }
 
   // Without a secure origin (plain http on a school's network) there is no worker: the pages
   // then load from the host each time, as any page does.
