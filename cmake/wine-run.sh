@@ -3,6 +3,7 @@
 # SPDX-License-Identifier: MIT
 # Runs a Windows program under Wine in a throw-away prefix of the build, made on first use:
 #   wine-run.sh [--dpi N] PREFIX PROGRAM [ARGS...]
+#   wine-run.sh --runs-32-bit     exits 0 where Wine can run 32-bit programs here
 # The prefix is a 64-bit Windows with its 32-bit part (WoW64), so it runs programs of both kinds.
 # --dpi makes the prefix's display N dots per inch, as Windows' display scale does: 120 is
 # 125 %, 144 is 150 %, 192 is 200 %. Without it a new prefix has 96 and an old one keeps its own.
@@ -12,6 +13,23 @@
 # window that a window manager frames is hidden only once the manager confirms it, and the
 # virtual displays of the tests have none, so each hide would wait two seconds.
 set -euo pipefail
+
+# Debian's wine starts its 32-bit loader whenever wine32 is installed, and that loader runs
+# 64-bit programs too. A kernel built without 32-bit support cannot start it ("Exec format
+# error"): there the 64-bit loader runs the 64-bit programs, and no 32-bit program runs.
+if /usr/lib/wine/wine --version >/dev/null 2>&1; then
+  wine=/usr/lib/wine/wine
+  runs_32_bit=yes
+else
+  wine=/usr/lib/wine/wine64
+  export WINELOADER=$wine
+  runs_32_bit=no
+fi
+if [ "${1:-}" = --runs-32-bit ]; then
+  [ "$runs_32_bit" = yes ]
+  exit
+fi
+
 dpi=""
 if [ "${1:-}" = --dpi ]; then
   dpi=$2
@@ -29,20 +47,20 @@ quietly() {
 }
 
 prepare() {
-  quietly wineboot -i
+  quietly "$wine" wineboot.exe -i
   wineserver -w
   # Wine's own Tahoma (the message font) and Marlett (the title bar's buttons), where it looks first.
   cp /usr/share/wine/fonts/{tahoma,tahomabd,marlett}.ttf "$prefix/drive_c/windows/Fonts/"
   local replacements='HKCU\Software\Wine\Fonts\Replacements'
   local stored stand_in
   while IFS='=' read -r stored stand_in; do
-    quietly wine reg add "$replacements" /v "$stored" /d "$stand_in" /f
+    quietly "$wine" reg add "$replacements" /v "$stored" /d "$stand_in" /f
   done < <(sed -n 's/^ *\([^#][^=]*[^ =]\) *= *\(.*[^ ]\) *$/\1=\2/p' "$(dirname "$0")/../components/font-stand-ins.txt")
-  quietly wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f
+  quietly "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f
   # Where Wine's display settings keep the scale.
   local key
   for key in 'HKCU\Control Panel\Desktop' 'HKCU\Software\Wine\Fonts' 'HKCC\Software\Fonts'; do
-    quietly wine reg add "$key" /v LogPixels /t REG_DWORD /d "${dpi:-96}" /f
+    quietly "$wine" reg add "$key" /v LogPixels /t REG_DWORD /d "${dpi:-96}" /f
   done
   wineserver -w
   echo "${dpi:-96}" >"$prefix/.zapovik-ready"
@@ -55,7 +73,7 @@ mkdir -p "$(dirname "$prefix")"
   # A prefix made before Debian's 32-bit Wine (wine32) was installed has no 32-bit Windows,
   # which 32-bit programs need; without Wine's record of its last update, the next start
   # brings the prefix up to date, 32-bit part and all.
-  if [ "$made" != none ] && [ -x /usr/lib/wine/wine ] && [ ! -e "$prefix/drive_c/windows/syswow64/kernel32.dll" ]; then
+  if [ "$made" != none ] && [ "$runs_32_bit" = yes ] && [ ! -e "$prefix/drive_c/windows/syswow64/kernel32.dll" ]; then
     rm -f "$prefix/.update-timestamp"
     dpi=${dpi:-$made}
     made=none
@@ -67,5 +85,5 @@ mkdir -p "$(dirname "$prefix")"
 # Wine's own background processes outlive the program by a few seconds and keep the output
 # streams of whoever started them; started here by a program of no output, they hold none of
 # the program's, so whoever reads those sees the program end when it ends.
-wine cmd.exe /c exit </dev/null >/dev/null 2>&1
-exec wine "$@"
+"$wine" cmd.exe /c exit </dev/null >/dev/null 2>&1
+exec "$wine" "$@"

@@ -43,6 +43,11 @@ else
   tar -C "$root" -xf "$pristine"
 fi
 
+# The system is thrown away after the run, so dpkg need not wait for each file to reach the
+# disk, nor man-db index the manual pages after each package.
+echo force-unsafe-io >"$root/etc/dpkg/dpkg.cfg.d/zapovik-unsafe-io"
+echo "man-db man-db/auto-update boolean false" | chroot "$root" debconf-set-selections
+
 rm -f "$root/etc/apt/sources.list"
 cp /etc/apt/sources.list.d/*.sources "$root/etc/apt/sources.list.d/" 2>/dev/null ||
   cp /etc/apt/sources.list "$root/etc/apt/"

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Zapovik contributors
 # SPDX-License-Identifier: MIT
-# Two builds of one commit, in two folders of different depth and one after the other, give
-# the same programs and the same .deb, byte for byte. Only what is delivered is built.
+# A release tarball, made by git archive from the last commit, builds with no .git, with the
+# commit's date as its build date, and passes the headless suites; and it gives the same
+# programs and the same .deb, byte for byte, as a clone of that commit built before it in a
+# folder of another depth, with only what is delivered. Sources that are not a git checkout
+# (a release tarball themselves) are copied twice instead.
 #   builds-compare.sh SOURCE_DIR
 set -euo pipefail
 source_dir=$1
@@ -12,17 +15,29 @@ trap 'rm -rf "$work"' EXIT
 # The date must come from the commit, as on any other machine.
 unset SOURCE_DATE_EPOCH
 
-build() {
-  "$here/copy-sources.sh" "$source_dir" "$1"
-  (cd "$1" &&
-    cmake --preset default -DBUILD_TESTING=OFF >/dev/null &&
-    cmake --build --preset default >/dev/null &&
-    cpack --config build/default/CPackConfig.cmake -B package >/dev/null)
-}
+package() { (cd "$1" && cpack --config build/default/CPackConfig.cmake -B package >/dev/null); }
+
 first=$work/first
+"$here/copy-sources.sh" "$source_dir" "$first"
+(cd "$first" && cmake --preset default -DBUILD_TESTING=OFF >/dev/null && cmake --build --preset default >/dev/null)
+package "$first"
+
 second=$work/second/one/folder/deeper
-build "$first"
-build "$second"
+if git -C "$source_dir" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  mkdir -p "$second"
+  git -C "$source_dir" archive --format=tar HEAD | tar -C "$second" -xf -
+  [ ! -e "$second/.git" ] || { echo "FAIL: the archive holds .git" >&2; exit 1; }
+  configured=$(cd "$second" && cmake --preset default 2>&1) || { echo "$configured" >&2; exit 1; }
+  commit_date=$(git -C "$source_dir" log -1 --format=%ct)
+  grep -q "SOURCE_DATE_EPOCH $commit_date, the archived commit's date" <<<"$configured" ||
+    { echo "$configured" >&2; echo "FAIL: the build date is not the commit's, $commit_date" >&2; exit 1; }
+  (cd "$second" && cmake --build --preset default >/dev/null && ctest --preset default -L headless)
+else
+  echo "The sources are not a git checkout, so there is no commit to archive: a second copy instead"
+  "$here/copy-sources.sh" "$source_dir" "$second"
+  (cd "$second" && cmake --preset default -DBUILD_TESTING=OFF >/dev/null && cmake --build --preset default >/dev/null)
+fi
+package "$second"
 
 failures=0
 for file in build/default/app/zapovik build/default/app/zapovik-fixed package/zapovik_1.0.0_amd64.deb; do

@@ -7,7 +7,8 @@
 # Then each kind of bad key or password stops the packaging with one line that names it,
 # and leaves no package of that name behind, not even an unsigned one from before.
 #   signed-packages.sh OPENSSL OSSLSIGNCODE BUILD-DIR ARCHITECTURE -- WINE-COMMAND...
-# WINE-COMMAND runs a Windows program, e.g. cmake/wine-run.sh PREFIX.
+# WINE-COMMAND runs a Windows program, e.g. cmake/wine-run.sh PREFIX; without one, no
+# program is run.
 set -euo pipefail
 openssl=$1
 osslsigncode=$2
@@ -54,9 +55,13 @@ for program in zapovik.exe zapovik-fixed.exe; do
 done
 expect_signed "$work/signed/$name.msi" "$name.msi"
 
-echo "the signed zapovik.exe, a whole dictation"
-"$here/../program/run-dictation.sh" --period 2 -- "${wine[@]}" "$work/zip/zapovik.exe" ||
-  fail "the signed program did not run its dictation"
+if [ ${#wine[@]} -gt 0 ]; then
+  echo "the signed zapovik.exe, a whole dictation"
+  "$here/../program/run-dictation.sh" --period 2 -- "${wine[@]}" "$work/zip/zapovik.exe" ||
+    fail "the signed program did not run its dictation"
+else
+  echo "no Wine here runs a program of this kind: the signed zapovik.exe's dictation is left out"
+fi
 
 # Each bad input, as the key and password variables give it, and what the one line names.
 echo "wrong" >"$work/wrong-password"
