@@ -27,9 +27,12 @@ function recordViolations() {
 }
 
 // Opens a page, then loads it again with its violations and requests recorded from the
-// start: the listener goes in before the page's own scripts, as the probe does.
+// start: the listener goes in before the page's own scripts, as the probe does. The first
+// load is left to settle (its window up, or its start-up error shown) first: a reload while
+// it still fetched its .wasm had Chromium report that fetch as failed.
 async function openWatched(name) {
   const page = await session.open(name, { waitForWindow: false });
+  await page.waitForFunction(() => window.ZapovikWeb?.settled && Promise.resolve(window.ZapovikWeb.settled).then(() => true));
   await page.addInitScript(recordViolations);
   page.requests = [];
   page.on('request', (request) => page.requests.push(request.url()));
