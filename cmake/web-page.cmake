@@ -36,9 +36,10 @@ add_custom_command(
   VERBATIM)
 
 # Makes each font of page-fonts.txt, and from the same lines: the pages' style sheet, which
-# is window.css with the fonts' @font-face rules after it, the pages' preloads of them (ZAPOVIK_PAGE_FONT_LINKS, for page.html.in), the
-# web backend's table of the family each stand-in has on the page (page-font-families.inc),
-# and the list of the fonts as "file|package" (zapovik_web_fonts) for each folder of pages.
+# is window.css with the fonts' @font-face rules after it, the pages' preloads of the fonts
+# (ZAPOVIK_PAGE_FONT_LINKS, for page.html.in), the web backend's table of the family each
+# stand-in has on the page (page-font-families.inc), and the list of the fonts as
+# "file|package" (zapovik_web_fonts) for each folder of pages.
 function(zapovik_web_fonts_of table)
   file(STRINGS ${table} lines REGEX "^[^#]")
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${table})

@@ -15,11 +15,15 @@ trap 'rm -rf "$work"' EXIT
 # The date must come from the commit, as on any other machine.
 unset SOURCE_DATE_EPOCH
 
+# Copies the sources into a folder and builds only what is delivered there.
+build_copy() {
+  "$here/copy-sources.sh" "$source_dir" "$1"
+  (cd "$1" && cmake --preset default -DBUILD_TESTING=OFF >/dev/null && cmake --build --preset default >/dev/null)
+}
 package() { (cd "$1" && cpack --config build/default/CPackConfig.cmake -B package >/dev/null); }
 
 first=$work/first
-"$here/copy-sources.sh" "$source_dir" "$first"
-(cd "$first" && cmake --preset default -DBUILD_TESTING=OFF >/dev/null && cmake --build --preset default >/dev/null)
+build_copy "$first"
 package "$first"
 
 second=$work/second/one/folder/deeper
@@ -34,8 +38,7 @@ if git -C "$source_dir" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
   (cd "$second" && cmake --build --preset default >/dev/null && ctest --preset default -L headless)
 else
   echo "The sources are not a git checkout, so there is no commit to archive: a second copy instead"
-  "$here/copy-sources.sh" "$source_dir" "$second"
-  (cd "$second" && cmake --preset default -DBUILD_TESTING=OFF >/dev/null && cmake --build --preset default >/dev/null)
+  build_copy "$second"
 fi
 package "$second"
 
