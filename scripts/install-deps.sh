@@ -1,8 +1,18 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Zapovik contributors
 # SPDX-License-Identifier: MIT
-# Installs everything the build, the programs and the tests need on Debian 12.
+# Installs everything the build, the programs and the tests need on Debian 13 or 12. Each
+# package is named as both releases name it: clang, clang-tidy and libclang-rt-dev are each
+# release's own LLVM, and Liberation 2 is fonts-liberation2 on 12, fonts-liberation on 13
+# (where fonts-liberation2 is an empty package that brings it).
 set -euo pipefail
+
+# shellcheck source=/dev/null
+. /etc/os-release 2>/dev/null || true
+case "${ID:-}:${VERSION_ID:-}" in
+  debian:12 | debian:13) ;;
+  *) echo "install-deps.sh: Debian 12 or 13 is needed; found ${PRETTY_NAME:-a system without /etc/os-release}" >&2; exit 1 ;;
+esac
 
 packages=(
   build-essential cmake ninja-build pkg-config git ca-certificates
@@ -12,7 +22,7 @@ packages=(
   xvfb xauth x11-utils xdotool imagemagick bc libx11-dev
   g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine wine64 icoutils fonts-wine wixl msitools faketime
   g++-mingw-w64-i686 binutils-mingw-w64-i686 wine32:i386 osslsigncode openssl
-  clang-14 libclang-rt-14-dev libfuzzer-14-dev clang-tidy-14 clang-tidy valgrind
+  clang libclang-rt-dev clang-tidy valgrind
   desktop-file-utils appstream dpkg-dev file unzip
   libxtst-dev
   linux-perf
@@ -36,7 +46,13 @@ for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
+  echo "install-deps.sh: installing ${#missing[@]} packages: ${missing[*]}" >&2
   sudo_if_needed apt-get update -qq
+  # A package this release lacks is named before anything is installed.
+  for p in "${missing[@]}"; do
+    apt-cache show --no-all-versions "$p" >/dev/null 2>&1 ||
+      { echo "install-deps.sh: $PRETTY_NAME has no package $p" >&2; exit 1; }
+  done
   DEBIAN_FRONTEND=noninteractive sudo_if_needed apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 

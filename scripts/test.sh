@@ -3,7 +3,11 @@
 # SPDX-License-Identifier: MIT
 # Installs what is needed, builds everything, and runs every test: the Linux build, the
 # same suites under AddressSanitizer and UndefinedBehaviorSanitizer, the layout fuzzer,
-# clang-tidy, the Windows build under Wine, and the web pages in Chromium.
+# clang-tidy, the Windows builds under Wine, and the web pages in Chromium, Firefox and
+# WebKit.
+#   test.sh --oldstable: CI's lighter leg on Debian 12, where every fault of the sources is
+#   already caught on Debian 13: the install, every build, the headless suites, and one whole
+#   dictation on each platform (Qt on X11, Win32 under Wine, the page in each engine).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # Each step says how long it took, so that a slow run shows where its time went.
@@ -14,6 +18,30 @@ timed() {
 }
 
 timed scripts/install-deps.sh
+
+if [ "${1:-}" = --oldstable ]; then
+  one_dictation='slider-runs-14s-at-its-stored-pace'
+  timed cmake --preset default
+  timed cmake --build --preset default
+  timed ctest --preset default -j2 -L headless
+  timed ctest --preset default -R "^program/$one_dictation\$"
+  timed cmake --preset sanitize
+  timed cmake --build --preset sanitize
+  timed cmake --preset fuzz
+  timed cmake --build --preset fuzz
+  for preset in windows windows-x86; do
+    timed cmake --preset "$preset"
+    timed cmake --build --preset "$preset"
+  done
+  cmake/wine-run.sh build/windows/wine-prefix
+  timed ctest --preset windows -L headless
+  timed ctest --preset windows -R "^win32/$one_dictation\$"
+  timed cmake --preset web
+  timed cmake --build --preset web
+  timed ctest --preset web -L headless
+  timed ctest --preset web -R '^page/[a-z]+/dictation$'
+  exit 0
+fi
 
 timed cmake --preset default
 timed cmake --build --preset default

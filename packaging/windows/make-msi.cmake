@@ -63,9 +63,11 @@ configure_file(${CPACK_ZAPOVIK_WXS} ${work}/zapovik.wxs @ONLY)
 file(WRITE ${work}/_ForceCodepage.idt "\r\n\r\n1251\t_ForceCodepage\r\n")
 
 set(msi ${CPACK_TOPLEVEL_DIRECTORY}/${CPACK_PACKAGE_FILE_NAME}.msi)
-# wixl dates the package with the time it runs at, which faketime makes the build's date;
-# in UTC, as the cabinet keeps local times.
-set(in_ukrainian ${CMAKE_COMMAND} -E env WINDOWS_LANGUAGE=uk TZ=UTC ${CPACK_ZAPOVIK_FAKETIME} ${build_date})
+# wixl dates the package with the time it runs at, which faketime holds at the build's date;
+# in UTC, as the cabinet keeps local times. Held still (-f): faketime's plain form only starts
+# the clock there, at the real clock's fraction of a second, so a run that crossed a second
+# dated its package one second later.
+set(in_ukrainian ${CMAKE_COMMAND} -E env WINDOWS_LANGUAGE=uk TZ=UTC ${CPACK_ZAPOVIK_FAKETIME} -f ${build_date})
 execute_process(COMMAND ${in_ukrainian} ${CPACK_ZAPOVIK_WIXL} --arch ${CPACK_ZAPOVIK_ARCHITECTURE} -o ${msi} ${work}/zapovik.wxs
                 WORKING_DIRECTORY ${work} COMMAND_ERROR_IS_FATAL ANY)
 # wixl also makes up a package code of its own whatever the .wxs says; msibuild sets ours,

@@ -60,7 +60,9 @@ TEST_F(AnswerTime, TheSliderAndItsCaptionsAreAsStored) {
 
 // A layout whose slider starts elsewhere shows whether reading it ran the change handler.
 TEST(AnswerTimeLayout, ReadingTheLayoutRaisesNoChangeEvent) {
-  std::string layout(*findResource("TFORM1"));
+  const std::optional<std::string_view> stored_layout = findResource("TFORM1");
+  ASSERT_TRUE(stored_layout.has_value());
+  std::string layout(*stored_layout);
   const std::string stored = "    Position = 2\n";
   layout.replace(layout.find(stored), stored.size(), "    Position = 7\n");
   TForm1 form;

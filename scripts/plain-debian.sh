@@ -1,21 +1,28 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Zapovik contributors
 # SPDX-License-Identifier: MIT
-# plain-debian12.sh [COMMAND...]: runs COMMAND (by default `bash scripts/test.sh`) in a fresh
-# clone of this checkout's HEAD inside a plain Debian 12, as `debootstrap --variant=minbase`
-# makes it, so that a step missing from scripts/install-deps.sh fails here and not for a new
-# user. Needs root. Each run unpacks a pristine copy of that system, made once and kept in
-# /var/tmp/zapovik-plain-debian12.tar (remove it to make it again). The .deb files that apt
-# downloads are kept on the host in /var/cache/zapovik-plain-debian12/archives, so a later
-# run does not download them again; apt still installs each one. The package sources and the
+# plain-debian.sh [--release trixie|bookworm] [COMMAND...]: runs COMMAND (by default
+# `bash scripts/test.sh`) in a fresh clone of this checkout's HEAD inside a plain Debian 13
+# (trixie, the default) or 12 (bookworm), as `debootstrap --variant=minbase` makes it, so
+# that a step missing from scripts/install-deps.sh fails here and not for a new user. Needs
+# root. Each run unpacks a pristine copy of that system, made once and kept in
+# /var/tmp/zapovik-plain-debian-RELEASE.tar (remove it to make it again). The .deb files
+# that apt downloads are kept on the host in /var/cache/zapovik-plain-debian-RELEASE, so a
+# later run does not download them again; apt still installs each one. The mirror and the
 # trust store are this machine's, so the chroot reaches what the machine reaches.
 set -euo pipefail
-[ "$(id -u)" -eq 0 ] || { echo "plain-debian12.sh: run it as root" >&2; exit 1; }
+release=trixie
+if [ "${1:-}" = --release ]; then release=${2:-}; shift 2 || shift; fi
+case "$release" in
+  trixie | bookworm) ;;
+  *) echo "plain-debian.sh: the release is trixie (Debian 13) or bookworm (Debian 12), not '$release'" >&2; exit 2 ;;
+esac
+[ "$(id -u)" -eq 0 ] || { echo "plain-debian.sh: run it as root" >&2; exit 1; }
 repo=$(git -C "$(dirname "$0")" rev-parse --show-toplevel)
 commit=$(git -C "$repo" rev-parse HEAD)
-pristine=/var/tmp/zapovik-plain-debian12.tar
-archives=/var/cache/zapovik-plain-debian12/archives
-root=$(mktemp -d /var/tmp/zapovik-plain-debian12.XXXXXX)
+pristine=/var/tmp/zapovik-plain-debian-$release.tar
+archives=/var/cache/zapovik-plain-debian-$release
+root=$(mktemp -d "/var/tmp/zapovik-plain-debian-$release.XXXXXX")
 chmod 755 "$root"  # apt in the chroot downloads as its own user
 mounted=()
 cleanup() {
@@ -31,13 +38,16 @@ trap cleanup EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
+mirror=$(sed -n 's/^URIs: *//p' /etc/apt/sources.list.d/debian.sources 2>/dev/null | head -1)
+security=$(sed -n 's/^URIs: *//p' /etc/apt/sources.list.d/debian.sources 2>/dev/null | sed -n 2p)
+[ -n "$mirror" ] || mirror=$(awk '$1 == "deb" { print $2; exit }' /etc/apt/sources.list)
+[ -n "$security" ] || security=${mirror%/debian}/debian-security
 if [ ! -f "$pristine" ]; then
   command -v debootstrap >/dev/null ||
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends debootstrap >/dev/null
-  mirror=$(sed -n 's/^URIs: *//p' /etc/apt/sources.list.d/debian.sources 2>/dev/null | head -1)
-  [ -n "$mirror" ] || mirror=$(awk '$1 == "deb" { print $2; exit }' /etc/apt/sources.list)
-  echo "plain-debian12.sh: making a minimal Debian 12 from $mirror (once)" >&2
-  debootstrap --variant=minbase bookworm "$root" "$mirror" >/dev/null
+  echo "plain-debian.sh: making a minimal Debian $release from $mirror (once)" >&2
+  debootstrap --variant=minbase "$release" "$root" "$mirror" >/dev/null
+  umount -l "$root/proc" "$root/sys" 2>/dev/null || true  # debootstrap may leave them mounted
   tar -C "$root" -cf "$pristine.part" . && mv "$pristine.part" "$pristine"
 else
   tar -C "$root" -xf "$pristine"
@@ -48,9 +58,21 @@ fi
 echo force-unsafe-io >"$root/etc/dpkg/dpkg.cfg.d/zapovik-unsafe-io"
 echo "man-db man-db/auto-update boolean false" | chroot "$root" debconf-set-selections
 
+# The release's own suites, from this machine's mirror.
 rm -f "$root/etc/apt/sources.list"
-cp /etc/apt/sources.list.d/*.sources "$root/etc/apt/sources.list.d/" 2>/dev/null ||
-  cp /etc/apt/sources.list "$root/etc/apt/"
+cat >"$root/etc/apt/sources.list.d/debian.sources" <<SOURCES
+Types: deb
+URIs: $mirror
+Suites: $release $release-updates
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+
+Types: deb
+URIs: $security
+Suites: $release-security
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+SOURCES
 mkdir -p "$root/usr/local/share/ca-certificates"
 cp /usr/local/share/ca-certificates/*.crt "$root/usr/local/share/ca-certificates/" 2>/dev/null || true
 cp /etc/resolv.conf "$root/etc/resolv.conf"
@@ -68,4 +90,4 @@ git -C "$root/root/zapovik" checkout -q --detach "$commit"
 # NODE_EXTRA_CA_CERTS: npm in the chroot trusts the same certificates as git and apt.
 chroot "$root" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
   HOME=/root LANG=C.UTF-8 CI=true NODE_EXTRA_CA_CERTS=/etc/ssl/certs/ca-certificates.crt \
-  /bin/bash -c 'cd /root/zapovik && exec "$@"' plain-debian12 "$@"
+  /bin/bash -c 'cd /root/zapovik && exec "$@"' "plain-debian-$release" "$@"
