@@ -5,8 +5,9 @@
 # test's own, on its own socket and runtime folder.
 #   wayland.sh --run COMMAND...           runs COMMAND (the Qt backend suite) on the wayland platform
 #   wayland.sh --program PROGRAM [SHOT]   starts the program as a Wayland session would, and checks
-#                                         that it stays up, asks for a fixed 500 x 148 window, and
-#                                         shows it whole in Weston's screenshot (kept as SHOT)
+#                                         that it stays up, shows a 500 x 148 client area in a window
+#                                         fixed in size, and that Weston's screenshot (kept as SHOT)
+#                                         shows the window whole
 # shellcheck source-path=SCRIPTDIR
 set -euo pipefail
 # shellcheck source=session.sh
@@ -29,12 +30,40 @@ unset DISPLAY
 export XDG_SESSION_TYPE=wayland
 WAYLAND_DEBUG=client start_program "$program"
 protocol=$session_dir/program.log
-mapped() { grep -q 'xdg_toplevel@[0-9]*\.set_title("Диктант")' "$protocol" && grep -q 'wl_surface@[0-9]*\.commit' "$protocol"; }
+# An object in the protocol log: libwayland 1.23 writes xdg_toplevel#15, earlier ones xdg_toplevel@15.
+object() { echo "$1[@#][0-9]*"; }
+# sent REQUEST: the arguments of each such request the program made, oldest first.
+sent() { grep -o -- "-> $(object "${1%.*}")\.${1#*.}([^)]*)" "$protocol" | sed 's/.*(\(.*\))$/\1/'; }
+mapped() { sent xdg_toplevel.set_title | grep -qx '"Диктант"' && sent wl_surface.commit | grep -q '^'; }
 check "the program is a Wayland client with a window titled Диктант" wait_for 20 mapped
 sleep 2
 check "it stays up" kill -0 "$program_pid"
-check "its window is at least 500 x 148" grep -q 'xdg_toplevel@[0-9]*\.set_min_size(500, 148)' "$protocol"
-check "and at most 500 x 148: fixed in size" grep -q 'xdg_toplevel@[0-9]*\.set_max_size(500, 148)' "$protocol"
+
+# Weston offers no server-side frames, so Qt draws its own around the client area, into the
+# same buffer: the window geometry is the client area and that frame. The client area is
+# the rectangle Qt damages for its widgets in the first frame it shows; the frame's strips
+# are damaged apart from it.
+geometry=$(sent xdg_surface.set_window_geometry | tail -n 1 | tr -d ,)
+read -r _ _ window_w window_h <<<"$geometry"
+surface=$(grep -o "get_xdg_surface(new id $(object xdg_surface), $(object wl_surface))" "$protocol" |
+  head -n 1 | grep -o "$(object wl_surface)")
+first_frame_damage() {
+  awk -v surface="$surface" '
+    index($0, surface ".damage") { sub(/.*\(/, ""); sub(/\).*/, ""); gsub(/,/, ""); rects = rects $0 "\n" }
+    index($0, surface ".attach(wl_buffer") { attached = 1 }
+    index($0, surface ".commit()") { if (attached) { printf "%s", rects; exit } rects = "" }' "$protocol"
+}
+read -r client_x client_y client_w client_h < <(first_frame_damage | awk '{ print $3 * $4, $0 }' | sort -rn | head -n 1 | cut -d' ' -f2-)
+echo "window geometry ${window_w}x$window_h, its client area ${client_w}x$client_h at $client_x,$client_y"
+check "the client area is 500 x 148" test "$client_w" = 500 -a "$client_h" = 148
+check "and inside the window geometry" test "$client_x" -ge 0 -a "$client_y" -ge 0 \
+  -a $((client_x + client_w)) -le "$window_w" -a $((client_y + client_h)) -le "$window_h"
+# xdg-shell counts the size limits in window geometry, so Qt 6.8 adds its frame to them;
+# Qt 6.4 gives the client area's.
+min=$(sent xdg_toplevel.set_min_size | tail -n 1) max=$(sent xdg_toplevel.set_max_size | tail -n 1)
+echo "last asked for a size from $min to $max"
+check "its window is fixed in size" test -n "$min" -a "$min" = "$max"
+check "at that size" test "$min" = "$window_w, $window_h" -o "$min" = "$client_w, $client_h"
 
 (cd "$session_dir" && weston-screenshooter) || fail "weston-screenshooter failed: $(tail -n 5 "$session_dir/weston.log")"
 screenshot=$(ls "$session_dir"/wayland-screenshot-*.png)
@@ -42,8 +71,8 @@ screenshot=$(ls "$session_dir"/wayland-screenshot-*.png)
 read -r w h x y screen_w screen_h < <(convert "$screenshot" -fill black +opaque 'rgb(239,239,239)' \
   -fill white -opaque 'rgb(239,239,239)' -trim -format '%w %h %[fx:page.x] %[fx:page.y] %W %H\n' info:)
 echo "window box ${w}x$h at $x,$y on a ${screen_w}x$screen_h screen"
-check "the window shows at least 500 x 148" test "$w" -ge 500 -a "$h" -ge 148
-check "and whole, inside the screen" test "$x" -gt 0 -a "$y" -gt 0 -a $((x + w)) -lt "$screen_w" -a $((y + h)) -lt "$screen_h"
+check "Weston shows the whole window geometry" test "$w" = "$window_w" -a "$h" = "$window_h"
+check "and inside the screen" test "$x" -gt 0 -a "$y" -gt 0 -a $((x + w)) -lt "$screen_w" -a $((y + h)) -lt "$screen_h"
 [ -z "$shot" ] || cp "$screenshot" "$shot"
 [ "$failures" -eq 0 ] || { tail -n 20 "$protocol" >&2; exit 1; }
 echo "PASS"
