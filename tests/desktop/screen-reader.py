@@ -60,7 +60,8 @@ def read_tree(pyatspi, application, slider_build):
         return None
     frame = frames[0]
     check("the frame is named by the caption Диктант", frame.name == "Диктант")
-    controls = {(child.getRoleName(), child.name): child for child in frame}
+    # By role, not by the role's name: libatspi 2.56 names the push button's role "button".
+    controls = {(child.getRole(), child.name): child for child in frame}
     for child in frame:
         print("     " + describe(pyatspi, child))
 
@@ -68,9 +69,9 @@ def read_tree(pyatspi, application, slider_build):
         child = controls.get((role, name))
         return child is not None and child.getState().contains(pyatspi.STATE_SHOWING)
 
-    check("the Start button РОЗПОЧАТИ is showing", showing("push button", "РОЗПОЧАТИ"))
+    check("the Start button РОЗПОЧАТИ is showing", showing(pyatspi.ROLE_PUSH_BUTTON, "РОЗПОЧАТИ"))
     check("the hidden instruction is not reported as showing",
-          ("label", INSTRUCTION) in controls and not showing("label", INSTRUCTION))
+          (pyatspi.ROLE_LABEL, INSTRUCTION) in controls and not showing(pyatspi.ROLE_LABEL, INSTRUCTION))
     sliders = [child for child in frame if child.getRole() == pyatspi.ROLE_SLIDER]
     if not slider_build:
         check("the fixed build has no slider", not sliders)
@@ -82,7 +83,7 @@ def read_tree(pyatspi, application, slider_build):
         check("the slider is named by its caption Час на відповідь", slider.name == "Час на відповідь")
         check(f"the slider is at 2 in 2..20 (got {value.currentValue} in {value.minimumValue}..{value.maximumValue})",
               (value.currentValue, value.minimumValue, value.maximumValue) == (2, 2, 20))
-    check("the seconds label shows 2", showing("label", "2"))
+    check("the seconds label shows 2", showing(pyatspi.ROLE_LABEL, "2"))
     return frame
 
 
