@@ -61,7 +61,10 @@ TEST_F(AnswerTime, TheSliderAndItsCaptionsAreAsStored) {
 // A layout whose slider starts elsewhere shows whether reading it ran the change handler.
 TEST(AnswerTimeLayout, ReadingTheLayoutRaisesNoChangeEvent) {
   const std::optional<std::string_view> stored_layout = findResource("TFORM1");
-  ASSERT_TRUE(stored_layout.has_value());
+  // Not ASSERT_TRUE: clang-tidy cannot see through it that the access below is checked.
+  if (!stored_layout) {
+    FAIL() << "no stored layout TFORM1";
+  }
   std::string layout(*stored_layout);
   const std::string stored = "    Position = 2\n";
   layout.replace(layout.find(stored), stored.size(), "    Position = 7\n");

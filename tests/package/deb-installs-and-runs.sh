@@ -4,7 +4,7 @@
 # Builds the .deb, checks what it holds, installs it with its dependencies, reads the
 # installed manual pages, runs the installed fixed build until its window is closed, and
 # removes the package again.
-#   deb-installs-and-runs.sh BUILD_DIR CLOSE_TOOL RUN_DICTATION
+#   deb-installs-and-runs.sh BUILD_DIR CLOSE_TOOL RUN_DICTATION [HOMEPAGE]
 # Installing needs root, so as any other user it skips (exit 77). It removes only the package
 # it installed itself: with a zapovik already installed it skips too, and leaves that one as
 # it is.
@@ -12,6 +12,7 @@ set -euo pipefail
 build=$1
 close_tool=$2
 run_dictation=$3
+homepage=${4:-}
 [ "$(id -u)" -eq 0 ] || { echo "SKIP: installing the .deb needs root" >&2; exit 77; }
 if dpkg-query -W -f='${Status}' zapovik 2>/dev/null | grep -q 'ok installed'; then
   echo "SKIP: a zapovik is installed already; this test would replace it" >&2
@@ -45,7 +46,7 @@ dpkg-deb -f "$deb" Recommends | grep -qw qt6-wayland || { echo "FAIL: qt6-waylan
 installed=yes  # from here on, even a half-done install is this test's to remove
 DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" >/dev/null
 desktop-file-validate /usr/share/applications/org.zapovik.Zapovik.desktop /usr/share/applications/org.zapovik.ZapovikFixed.desktop
-appstreamcli validate --no-net /usr/share/metainfo/org.zapovik.Zapovik.metainfo.xml >/dev/null
+"$(dirname "$0")/../support/appstream-validates.sh" /usr/share/metainfo/org.zapovik.Zapovik.metainfo.xml "$homepage"
 for language_and_heading in "C NAME" "uk НАЗВА"; do
   read -r language heading <<<"$language_and_heading"
   for program in zapovik zapovik-fixed; do
