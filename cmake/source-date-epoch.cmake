@@ -13,7 +13,9 @@
 #   ZAPOVIK_WITH_SOURCE_DATE_EPOCH  a command prefix that runs a build-time tool with
 #                                   SOURCE_DATE_EPOCH set, e.g.
 #       add_custom_command(OUTPUT ... COMMAND ${ZAPOVIK_WITH_SOURCE_DATE_EPOCH} tool args ...)
-#   CPACK_PROJECT_CONFIG_FILE       set, so that cpack makes every package with it.
+#   CPACK_PROJECT_CONFIG_FILE       set, so that cpack makes every package with it, and in
+#                                   UTC: a zip keeps each file's time in the packing
+#                                   machine's own time zone, which would change its bytes.
 # A new commit configures the build again, which keeps the date current.
 
 include(${CMAKE_CURRENT_LIST_DIR}/commit-date.cmake)
@@ -72,4 +74,4 @@ set(ZAPOVIK_WITH_SOURCE_DATE_EPOCH ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${Z
 
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/cpack-source-date-epoch.cmake)
 file(CONFIGURE OUTPUT ${CPACK_PROJECT_CONFIG_FILE}
-     CONTENT "set(ENV{SOURCE_DATE_EPOCH} ${ZAPOVIK_SOURCE_DATE_EPOCH})\n")
+     CONTENT "set(ENV{SOURCE_DATE_EPOCH} ${ZAPOVIK_SOURCE_DATE_EPOCH})\nset(ENV{TZ} UTC)\n")

@@ -19,12 +19,15 @@ allowed=$(awk '
   { print tolower($1), $2 }
   END { exit bad }' "$list") || fail "$list has entries that do not hold"
 
-# objdump -p lists each DLL, then one line per function: its table address, its hint, its name.
+# objdump -p lists each DLL, a line that names the columns, then one line per function. The
+# columns differ: binutils 2.40 has "vma: Hint/Ord Member-Name", 2.44 "vma: Ordinal Hint
+# Member-Name", so the name is read from the column the header calls Member-Name. A function
+# imported by its number alone has the name <none>, which no entry of the list has.
 imports_of() {
   "$objdump" -p "$1" | awk '
-    /^[[:space:]]*DLL Name:/ { dll = tolower($3); next }
-    dll != "" && /^[[:space:]]*vma:/ { next }
-    dll != "" && /^[[:space:]]+[0-9a-f]+[[:space:]]+[0-9]+[[:space:]]+[^[:space:]]+$/ { print dll, $3; next }
+    /^[[:space:]]*DLL Name:/ { dll = tolower($3); name = 0; next }
+    dll != "" && $1 == "vma:" { for (i = 2; i <= NF; i++) if ($i == "Member-Name") name = i; next }
+    dll != "" && name && $1 ~ /^[0-9a-f]+$/ && (NF == name || NF == name + 1) { print dll, $name; next }
     dll != "" && NF > 0 { dll = "" }'
 }
 

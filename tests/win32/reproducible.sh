@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Zapovik contributors
 # SPDX-License-Identifier: MIT
-# The same sources built again, in another folder and at another time, give byte-identical
-# Windows programs, zip and installer.
+# The same sources built again, in another folder and at another time, and packed in another
+# time zone, give byte-identical Windows programs, zip and installer.
 #   reproducible.sh SOURCE-DIR BUILD-DIR PRESET ARCHITECTURE
 # BUILD-DIR is a build of PRESET (windows or windows-x86) for ARCHITECTURE (x64 or x86); the
 # second build is of a copy of the sources' tracked files, with the first build's
@@ -19,9 +19,9 @@ failures=0
 "$(dirname "$0")/../release/build-again.sh" "$source_dir" "$build" "$preset" "$again" zapovik zapovik-fixed
 second=$again/src/build/$preset
 
-for tree in "$build" "$second"; do
-  cpack --config "$tree/CPackConfig.cmake" -B "$tree/reproducible-packages" >/dev/null
-done
+cpack --config "$build/CPackConfig.cmake" -B "$build/reproducible-packages" >/dev/null
+# Fourteen hours ahead of UTC, as a POSIX zone, which needs no time-zone database.
+TZ=UTC-14 cpack --config "$second/CPackConfig.cmake" -B "$second/reproducible-packages" >/dev/null
 for file in app/zapovik.exe app/zapovik-fixed.exe \
   "reproducible-packages/zapovik-*-windows-$architecture.zip" "reproducible-packages/zapovik-*-windows-$architecture.msi"; do
   # shellcheck disable=SC2206 # the pattern names one file of each tree
