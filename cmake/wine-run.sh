@@ -46,9 +46,23 @@ quietly() {
   [ "$status" -eq 0 ] || { echo "wine-run.sh: '$*' failed with status $status:" >&2; tail -n 20 "$prefix.log" >&2; exit "$status"; }
 }
 
-prepare() {
-  quietly "$wine" wineboot.exe -i
+# Making a prefix once failed on a loaded machine, wineboot ending with status 1 and no word:
+# its errors are kept for the log, and a failed first start is tried once more, from nothing.
+boot() {
+  local status=0
+  WINEDEBUG=fixme-all "$wine" wineboot.exe -i >"$prefix.log" 2>&1 || status=$?
   wineserver -w
+  if [ "$status" -ne 0 ]; then
+    echo "wine-run.sh: wineboot failed with status $status, once more from a new prefix:" >&2
+    tail -n 20 "$prefix.log" >&2
+    wineserver -k 2>/dev/null || true
+    rm -rf "$prefix"
+    WINEDEBUG=fixme-all quietly "$wine" wineboot.exe -i
+    wineserver -w
+  fi
+}
+prepare() {
+  boot
   # Wine's own Tahoma (the message font) and Marlett (the title bar's buttons), where it looks first.
   cp /usr/share/wine/fonts/{tahoma,tahomabd,marlett}.ttf "$prefix/drive_c/windows/Fonts/"
   local replacements='HKCU\Software\Wine\Fonts\Replacements'
