@@ -35,6 +35,26 @@ add_custom_command(
   COMMENT "Texts the pages show"
   VERBATIM)
 
+# The font file of that name in the first of the packages that holds one, as dpkg lists
+# their files, and that package.
+find_program(ZAPOVIK_DPKG_QUERY dpkg-query PATHS /usr/bin NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+function(zapovik_web_font_source name packages source_variable package_variable)
+  foreach(package IN LISTS packages)
+    execute_process(COMMAND ${ZAPOVIK_DPKG_QUERY} -L ${package} OUTPUT_VARIABLE files ERROR_QUIET)
+    string(REPLACE "\n" ";" files "${files}")
+    foreach(path IN LISTS files)
+      get_filename_component(path_name "${path}" NAME)
+      if(path_name STREQUAL name)
+        set(${source_variable} ${path} PARENT_SCOPE)
+        set(${package_variable} ${package} PARENT_SCOPE)
+        return()
+      endif()
+    endforeach()
+  endforeach()
+  string(REPLACE ";" ", " packages "${packages}")
+  message(FATAL_ERROR "${name} is missing: none of ${packages} installed holds it (scripts/install-deps.sh)")
+endfunction()
+
 # Makes each font of page-fonts.txt, and from the same lines: the pages' style sheet, which
 # is window.css with the fonts' @font-face rules after it, the pages' preloads of the fonts
 # (ZAPOVIK_PAGE_FONT_LINKS, for page.html.in), the web backend's table of the family each
@@ -59,8 +79,10 @@ function(zapovik_web_fonts_of table)
     list(GET fields 0 stand_in)
     list(GET fields 1 weight)
     list(GET fields 2 family)
-    list(GET fields 3 package)
-    list(GET fields 4 source)
+    list(GET fields 3 packages)
+    list(GET fields 4 font_file)
+    separate_arguments(packages UNIX_COMMAND "${packages}")
+    zapovik_web_font_source(${font_file} "${packages}" source package)
     set(cell "")
     if(count EQUAL 6)
       list(GET fields 5 metrics)
@@ -68,9 +90,6 @@ function(zapovik_web_fonts_of table)
       list(GET metrics 0 ascent)
       list(GET metrics 1 descent)
       set(cell "  ascent-override: ${ascent};\n  descent-override: ${descent};\n")
-    endif()
-    if(NOT EXISTS ${source})
-      message(FATAL_ERROR "${source} is missing: install ${package} (scripts/install-deps.sh)")
     endif()
     # LiberationSans-Bold.ttf is ZapovikSans-Bold.woff2 on the page.
     get_filename_component(name ${source} NAME_WE)

@@ -11,6 +11,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { describe, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
+import { pageFonts as shipped } from './page-fonts.mjs';
 import { endMessage, instruction, servedPagesInABrowser, wordPrompts } from './support.mjs';
 
 const session = servedPagesInABrowser();
@@ -18,19 +19,11 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 const buildFolder = process.env.ZAPOVIK_WEB_BUILD ?? path.resolve(here, '../../build/web');
 const fontsFolder = path.join(buildFolder, 'app/fonts');
 
-// "stand-in | weight | page family | Debian package | font file"
-const shipped = fs.readFileSync(path.resolve(here, '../../components/web/page-fonts.txt'), 'utf8')
-  .split('\n').filter((line) => line && !line.startsWith('#'))
-  .map((line) => {
-    const [standIn, weight, family, packageName, source] = line.split('|').map((field) => field.trim());
-    const file = path.basename(source, '.ttf').replace(standIn.replaceAll(' ', ''), family.replaceAll(' ', '')) + '.woff2';
-    return { standIn, weight, family, packageName, source, file };
-  });
-
-// The names each licence keeps for the unmodified fonts, as the licence beside them says.
+// The names each family's licence keeps for the unmodified fonts, as the licence beside
+// them says: Liberation 2's, which Liberation 1's does not say.
 const reserved = {
-  'fonts-liberation2': { names: ['Liberation', 'Arimo', 'Tinos', 'Cousine'], says: ['SIL Open Font License', 'Reserved Font Name Liberation'] },
-  'fonts-dejavu-core': { names: ['Bitstream', 'Vera'], says: ['Permission is hereby granted', 'are renamed to names not containing either the words "Bitstream"'] },
+  'Liberation Sans': { names: ['Liberation', 'Arimo', 'Tinos', 'Cousine'], says: ['SIL Open Font License', 'Reserved Font Name Liberation'] },
+  'DejaVu Sans': { names: ['Bitstream', 'Vera'], says: ['Permission is hereby granted', 'are renamed to names not containing either the words "Bitstream"'] },
 };
 
 // What fontTools reads in a font file: its name records, the metrics a line's height comes
@@ -63,7 +56,7 @@ describe('the font files', () => {
       }
       assert.equal(served.names['1'], font.family);
       const naming = ['1', '3', '4', '6', '16'].map((id) => served.names[id]).filter(Boolean).join(' | ');
-      const { names, says } = reserved[font.packageName];
+      const { names, says } = reserved[font.standIn];
       for (const name of names) {
         assert.ok(!naming.includes(name), `"${name}" in ${naming}`);
       }
