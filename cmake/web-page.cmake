@@ -16,7 +16,7 @@ set(ZAPOVIK_WEB_GENERATED ${PROJECT_BINARY_DIR}/web-page)
 # The fonts (components/web/page-fonts.txt): the Linux desktop's own, from Debian's font
 # packages, cut down at build time to the glyphs of every text the pages can show, read from
 # the sources that hold the texts (web-page-texts.cmake), and made WOFF2, with their metrics
-# and hinting as they are. Each font has every text's glyphs, whichever font a layout gives
+# (but the line gap, web-font-name.py) and hinting as they are. Each font has every text's glyphs, whichever font a layout gives
 # a text, and printable ASCII besides: FreeType's auto-hinter, which Chromium uses on Linux,
 # measures Latin letters to place the digits, and the slider's "2" came out a pixel taller
 # without them. Debian's own Python runs the font tools, whatever python3 comes first.
@@ -110,7 +110,7 @@ function(zapovik_web_fonts_of table)
     list(APPEND files ${font})
     list(APPEND fonts "${name}.woff2|${package}")
     string(APPEND faces "@font-face {\n  font-family: \"${family}\";\n  src: url(\"fonts/${name}.woff2\") format(\"woff2\");\n"
-                        "  font-weight: ${weight};\n${cell}  line-gap-override: 0%;\n}\n")
+                        "  font-weight: ${weight};\n${cell}}\n")
     string(APPEND links "<link rel=\"preload\" href=\"fonts/${name}.woff2\" as=\"font\" type=\"font/woff2\" crossorigin>\n")
     if(NOT default_family)
       set(default_family "${family}")
@@ -122,11 +122,10 @@ function(zapovik_web_fonts_of table)
   endforeach()
   add_custom_target(zapovik-web-fonts DEPENDS ${files})
 
-  # The line gap is left out of a line's height, as the desktop toolkits draw a label's
-  # text: its cell (ascent and descent) from the top of its box. The rules are in the one
-  # style sheet, not a sheet of their own, because on HTTP/1.1 a browser asks a host for six
-  # files at once: the style sheet, the three fonts, the program and the site's script then
-  # come in one round trip after the page.
+  # The fonts have no line gap (web-font-name.py). The rules are in the one style sheet,
+  # not a sheet of their own, because on HTTP/1.1 a browser asks a host for six files at
+  # once: the style sheet, the three fonts, the program and the site's script then come in
+  # one round trip after the page.
   set(style ${ZAPOVIK_WEB_DIR}/window.css)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${style})
   file(READ ${style} window_rules)

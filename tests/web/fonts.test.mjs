@@ -3,8 +3,8 @@
 
 // The pages' fonts: cut-down copies of Debian's (components/web/page-fonts.txt), each with
 // every glyph of every text the page draws in it, for a missing one would be drawn from
-// another font without a word; with Debian's metrics, named as their licences allow, and
-// each licence beside it.
+// another font without a word; with Debian's metrics but no line gap, named as their
+// licences allow, and each licence beside it.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -35,17 +35,19 @@ font = TTFont(sys.argv[1])
 os2, hhea, widths = font["OS/2"], font["hhea"], font["hmtx"].metrics
 print(json.dumps({
   "names": {str(r.nameID): r.toUnicode() for r in font["name"].names if r.platformID == 3},
-  "metrics": [font["head"].unitsPerEm, hhea.ascent, hhea.descent, hhea.lineGap, os2.sTypoAscender,
-              os2.sTypoDescender, os2.sTypoLineGap, os2.usWinAscent, os2.usWinDescent, os2.fsSelection],
+  "metrics": [font["head"].unitsPerEm, hhea.ascent, hhea.descent, os2.sTypoAscender, os2.sTypoDescender,
+              os2.usWinAscent, os2.usWinDescent, os2.fsSelection],
+  "lineGaps": [hhea.lineGap, os2.sTypoLineGap],
   "advances": {str(code): widths[glyph][0] for code, glyph in font.getBestCmap().items()},
 }))`, file], { encoding: 'utf8' }));
 
 describe('the font files', () => {
   for (const font of shipped) {
-    test(`${font.file}: ${font.standIn} ${font.weight}, Debian's metrics, its own name, its licence beside it`, () => {
+    test(`${font.file}: ${font.standIn} ${font.weight}, Debian's metrics but the line gap, its own name, its licence beside it`, () => {
       const served = readFont(path.join(fontsFolder, font.file));
       const debian = readFont(font.source);
-      assert.deepEqual(served.metrics, debian.metrics, 'units per em, ascent, descent, line gap, style');
+      assert.deepEqual(served.metrics, debian.metrics, 'units per em, ascent, descent, style');
+      assert.deepEqual(served.lineGaps, [0, 0], 'no line gap, which a label\'s line leaves out');
       const advances = Object.entries(served.advances);
       assert.ok(advances.length > 95, `${advances.length} characters`);
       for (const [code, width] of advances) {
