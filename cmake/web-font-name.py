@@ -2,13 +2,17 @@
 # SPDX-FileCopyrightText: 2026 Zapovik contributors
 # SPDX-License-Identifier: MIT
 
-"""Gives a cut-down font the family name the page knows it by and writes it as WOFF2.
+"""Gives a cut-down font the family name the page knows it by, and no line gap, and writes
+it as WOFF2.
 
   web-font-name.py SUBSET.ttf "FONT FAMILY" "PAGE FAMILY" OUTPUT.woff2
 
 Every name record that names the font (its family, full, unique and PostScript names)
 has FONT FAMILY replaced by PAGE FAMILY; the copyright, licence and version records stay.
-The timestamps stay those of Debian's font, so the same fonts give the same bytes.
+The line gap is left out of a line's height, as the desktop toolkits draw a label's text:
+its cell (ascent and descent) from the top of its box. A style sheet's line-gap-override
+says the same, but WebKitGTK does not take it, and since 2.54 sets the text half the gap
+lower. The timestamps stay those of Debian's font, so the same fonts give the same bytes.
 """
 
 import sys
@@ -27,6 +31,8 @@ def main(subset, font_family, page_family, output):
             text = text.replace(font_family, page_family)
             text = text.replace(font_family.replace(" ", ""), page_family.replace(" ", ""))
             record.string = text
+    font["hhea"].lineGap = 0
+    font["OS/2"].sTypoLineGap = 0
     font.flavor = "woff2"
     font.save(output)
 

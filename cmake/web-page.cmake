@@ -16,7 +16,7 @@ set(ZAPOVIK_WEB_GENERATED ${PROJECT_BINARY_DIR}/web-page)
 # The fonts (components/web/page-fonts.txt): the Linux desktop's own, from Debian's font
 # packages, cut down at build time to the glyphs of every text the pages can show, read from
 # the sources that hold the texts (web-page-texts.cmake), and made WOFF2, with their metrics
-# and hinting as they are. Each font has every text's glyphs, whichever font a layout gives
+# (but the line gap, web-font-name.py) and hinting as they are. Each font has every text's glyphs, whichever font a layout gives
 # a text, and printable ASCII besides: FreeType's auto-hinter, which Chromium uses on Linux,
 # measures Latin letters to place the digits, and the slider's "2" came out a pixel taller
 # without them. Debian's own Python runs the font tools, whatever python3 comes first.
@@ -34,6 +34,26 @@ add_custom_command(
           ${ZAPOVIK_WEB_DIR}/web.js
   COMMENT "Texts the pages show"
   VERBATIM)
+
+# The font file of that name in the first of the packages that holds one, as dpkg lists
+# their files, and that package.
+find_program(ZAPOVIK_DPKG_QUERY dpkg-query PATHS /usr/bin NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+function(zapovik_web_font_source name packages source_variable package_variable)
+  foreach(package IN LISTS packages)
+    execute_process(COMMAND ${ZAPOVIK_DPKG_QUERY} -L ${package} OUTPUT_VARIABLE files ERROR_QUIET)
+    string(REPLACE "\n" ";" files "${files}")
+    foreach(path IN LISTS files)
+      get_filename_component(path_name "${path}" NAME)
+      if(path_name STREQUAL name)
+        set(${source_variable} ${path} PARENT_SCOPE)
+        set(${package_variable} ${package} PARENT_SCOPE)
+        return()
+      endif()
+    endforeach()
+  endforeach()
+  string(REPLACE ";" ", " packages "${packages}")
+  message(FATAL_ERROR "${name} is missing: none of ${packages} installed holds it (scripts/install-deps.sh)")
+endfunction()
 
 # Makes each font of page-fonts.txt, and from the same lines: the pages' style sheet, which
 # is window.css with the fonts' @font-face rules after it, the pages' preloads of the fonts
@@ -59,8 +79,10 @@ function(zapovik_web_fonts_of table)
     list(GET fields 0 stand_in)
     list(GET fields 1 weight)
     list(GET fields 2 family)
-    list(GET fields 3 package)
-    list(GET fields 4 source)
+    list(GET fields 3 packages)
+    list(GET fields 4 font_file)
+    separate_arguments(packages UNIX_COMMAND "${packages}")
+    zapovik_web_font_source(${font_file} "${packages}" source package)
     set(cell "")
     if(count EQUAL 6)
       list(GET fields 5 metrics)
@@ -68,9 +90,6 @@ function(zapovik_web_fonts_of table)
       list(GET metrics 0 ascent)
       list(GET metrics 1 descent)
       set(cell "  ascent-override: ${ascent};\n  descent-override: ${descent};\n")
-    endif()
-    if(NOT EXISTS ${source})
-      message(FATAL_ERROR "${source} is missing: install ${package} (scripts/install-deps.sh)")
     endif()
     # LiberationSans-Bold.ttf is ZapovikSans-Bold.woff2 on the page.
     get_filename_component(name ${source} NAME_WE)
@@ -91,7 +110,7 @@ function(zapovik_web_fonts_of table)
     list(APPEND files ${font})
     list(APPEND fonts "${name}.woff2|${package}")
     string(APPEND faces "@font-face {\n  font-family: \"${family}\";\n  src: url(\"fonts/${name}.woff2\") format(\"woff2\");\n"
-                        "  font-weight: ${weight};\n${cell}  line-gap-override: 0%;\n}\n")
+                        "  font-weight: ${weight};\n${cell}}\n")
     string(APPEND links "<link rel=\"preload\" href=\"fonts/${name}.woff2\" as=\"font\" type=\"font/woff2\" crossorigin>\n")
     if(NOT default_family)
       set(default_family "${family}")
@@ -103,11 +122,10 @@ function(zapovik_web_fonts_of table)
   endforeach()
   add_custom_target(zapovik-web-fonts DEPENDS ${files})
 
-  # The line gap is left out of a line's height, as the desktop toolkits draw a label's
-  # text: its cell (ascent and descent) from the top of its box. The rules are in the one
-  # style sheet, not a sheet of their own, because on HTTP/1.1 a browser asks a host for six
-  # files at once: the style sheet, the three fonts, the program and the site's script then
-  # come in one round trip after the page.
+  # The fonts have no line gap (web-font-name.py). The rules are in the one style sheet,
+  # not a sheet of their own, because on HTTP/1.1 a browser asks a host for six files at
+  # once: the style sheet, the three fonts, the program and the site's script then come in
+  # one round trip after the page.
   set(style ${ZAPOVIK_WEB_DIR}/window.css)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${style})
   file(READ ${style} window_rules)

@@ -7,6 +7,7 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { pageFonts } from '../../tests/web/page-fonts.mjs';
 
 export const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const app = path.join(root, 'build/web/app');
@@ -25,11 +26,9 @@ export function makeSite() {
   for (const file of ['reference.html', 'reference.js', 'reference.css']) {
     fs.copyFileSync(path.join(root, 'bench/web', file), path.join(site, file));
   }
-  const debianFonts = fs.readFileSync(path.join(root, 'components/web/page-fonts.txt'), 'utf8').split('\n')
-    .filter((line) => line && !line.startsWith('#')).map((line) => line.split('|')[4].trim());
   fs.mkdirSync(path.join(site, 'reference-fonts'));
-  for (const font of debianFonts) {
-    fs.copyFileSync(font, path.join(site, 'reference-fonts', path.basename(font)));
+  for (const { source } of pageFonts) {
+    fs.copyFileSync(source, path.join(site, 'reference-fonts', path.basename(source)));
   }
 }
 

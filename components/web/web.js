@@ -306,15 +306,20 @@ var ZapovikWeb = {
   },
 
   // main() waits in the event loop without blocking the page: it returns long after it is
-  // called, and the runtime ends then, with main()'s status.
+  // called, and the runtime ends then, with main()'s status, as exit() ends it. exit() then
+  // throws, to unwind the stack of its caller in C, and main() has returned already.
   startProgram: function () {
-    var status = Module['_main'](0, 0);
+    var ended = Module['ccall']('main', 'number', ['number', 'number'], [0, 0], { async: true });
     ZapovikWeb.settle();
-    if (Asyncify.currData) {
-      Asyncify.whenDone().then(exit);
-    } else {
-      exit(status);
-    }
+    ended.then(function (status) {
+      try {
+        Module['_exit'](status);
+      } catch (thrown) {
+        if (thrown.name !== 'ExitStatus') {
+          throw thrown;
+        }
+      }
+    });
   },
 };
 
@@ -366,8 +371,6 @@ Module['instantiateWasm'] = function (imports, receiveInstance) {
 Module['onAbort'] = function (what) {
   ZapovikWeb.showError(zapovikProgramName + ': ' + what);
 };
-// The page stays as the program left it when it ends.
-Module['quit'] = function () {};
 Module['onExit'] = function (status) {
   document.documentElement.dataset.exitStatus = status;
 };

@@ -52,13 +52,14 @@ private:
   const std::function<void(const TTimer&)>& watch_;
 };
 
-// The driver's backend, lent to the case's application. It passes everything on, and lets
-// the case watch its timers: the moment a timer is switched on is one that the screen can
-// be read at, in the middle of a handler. The controls' peers are the backend's own, which
-// the driver reads.
+// The driver's backend, lent to the case's application. It passes everything on, its loop
+// through the driver, and lets the case watch its timers: the moment a timer is switched on
+// is one that the screen can be read at, in the middle of a handler. The controls' peers
+// are the backend's own, which the driver reads.
 class LentBackend final : public TBackend {
 public:
-  LentBackend(TBackend& backend, const std::function<void(const TTimer&)>& watch) : backend_(backend), watch_(watch) {}
+  LentBackend(TBackendDriver& driver, const std::function<void(const TTimer&)>& watch)
+      : driver_(driver), backend_(driver.backend()), watch_(watch) {}
 
   std::unique_ptr<TPeer> createPeer(TForm& form) override { return backend_.createPeer(form); }
   std::unique_ptr<TPeer> createPeer(TLabel& label, TPeer& form) override { return backend_.createPeer(label, form); }
@@ -69,10 +70,11 @@ public:
   std::unique_ptr<TPeer> createPeer(TTimer& timer) override {
     return std::make_unique<WatchedTimerPeer>(timer, backend_.createPeer(timer), watch_);
   }
-  void run() override { backend_.run(); }
+  void run() override { driver_.runLoop(); }
   void quit() override { backend_.quit(); }
 
 private:
+  TBackendDriver& driver_;
   TBackend& backend_;
   const std::function<void(const TTimer&)>& watch_;
 };
@@ -95,12 +97,14 @@ protected:
     starter_.setOnTimer([&](TComponent&) {
       starter_.setEnabled(false);
       watchdog_.setEnabled(true);
-      try {
-        body();
-      } catch (const std::exception& error) {
-        ADD_FAILURE() << "the case threw: " << error.what();
-        endLoop();
-      }
+      driver->runInLoop([&] {
+        try {
+          body();
+        } catch (const std::exception& error) {
+          ADD_FAILURE() << "the case threw: " << error.what();
+          endLoop();
+        }
+      });
     });
     watchdog_.setEnabled(false);
     watchdog_.setInterval(static_cast<int>(limit.count()));
@@ -138,7 +142,7 @@ protected:
 
   std::unique_ptr<TBackendDriver> driver = createBackendDriver();
   std::function<void(const TTimer&)> watchTimers = [](const TTimer&) {};
-  TApplication application{std::make_unique<LentBackend>(driver->backend(), watchTimers)};
+  TApplication application{std::make_unique<LentBackend>(*driver, watchTimers)};
   TForm1* form = nullptr;
 
 private:

@@ -4,6 +4,7 @@
 
 #include "components/backend.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -28,6 +29,15 @@ public:
   virtual ~TBackendDriver() = default;
 
   [[nodiscard]] virtual TBackend& backend() = 0;
+
+  // The case's loop, and its body in it: the application runs the loop through runLoop, and
+  // a handler the loop runs hands the body to runInLoop. A desktop's loop keeps waiting
+  // beneath a handler that waits for input, so the body runs there and then. A page keeps
+  // one waiting stack at a time (Asyncify's), which the loop's wait holds: its driver ends
+  // that wait, runs the body on the loop's own stack, where its waits for input are that
+  // stack's, and has the backend's loop wait again.
+  virtual void runLoop() { backend().run(); }
+  virtual void runInLoop(const std::function<void()>& body) { body(); }
 
   // As the platform shows the control once its form is realized. The control may be the
   // form itself: its caption is the window's title.

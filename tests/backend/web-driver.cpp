@@ -2,7 +2,10 @@
 // SPDX-License-Identifier: MIT
 
 // The web backend's driver: what a control shows is read from the page's DOM, and input
-// comes through the browser as a user's (web-driver.js asks the runner for it).
+// comes through the browser as a user's (web-driver.js asks the runner for it). The case's
+// body runs on the loop's own stack, between two of the backend's waits (driver.h): each
+// input it waits for keeps that stack as Asyncify keeps the loop's, with the handlers the
+// input runs meanwhile called from the page as in a program.
 #include "driver.h"
 
 #include "components/button.h"
@@ -16,6 +19,7 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -30,7 +34,6 @@ EM_JS(int, driverVisible, (const char* name, bool isForm),
 EM_JS(int, driverEnabled, (const char* name, bool isForm),
       { return ZapovikDriver.enabled(UTF8ToString(name), isForm); });
 EM_JS(double, driverPosition, (const char* name), { return ZapovikDriver.position(UTF8ToString(name)); });
-EM_JS(void, driverInstall, (), { ZapovikDriver.install(); });
 EM_ASYNC_JS(bool, driverClick, (const char* name), { return await ZapovikDriver.click(UTF8ToString(name)); });
 EM_ASYNC_JS(bool, driverPress, (const char* name, const char* key),
             { return await ZapovikDriver.press(UTF8ToString(name), UTF8ToString(key)); });
@@ -67,9 +70,23 @@ bool shownFlag(int flag, const TControl& control) {
 
 class WebBackendDriver final : public TBackendDriver {
 public:
-  WebBackendDriver() { driverInstall(); }
-
   TBackend& backend() override { return backend_; }
+
+  // The loop waits again after each body, until a quit ends a wait with no body to run.
+  void runLoop() override {
+    backend_.run();
+    while (body_) {
+      const auto body = std::exchange(body_, nullptr);
+      body();
+      backend_.run();
+    }
+  }
+
+  // Ends the loop's wait as a quit ends it, for the body to run where the loop waited.
+  void runInLoop(const std::function<void()>& body) override {
+    body_ = body;
+    backend_.quit();
+  }
 
   std::string shownCaption(const TControl& control) override {
     const int size = driverCaptionSize(control.name().c_str(), isForm(control));
@@ -114,6 +131,7 @@ public:
 
 private:
   WebBackend backend_;
+  std::function<void()> body_;
 };
 }  // namespace
 

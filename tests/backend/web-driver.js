@@ -5,55 +5,8 @@
 // what the backend's DOM shows, and hands input to the runner (web-runner.mjs), which
 // performs it through Playwright as trusted input: window.zapovikUserInput is the
 // runner's, exposed to the page.
-//
-// A case's body runs inside the backend's loop, a call from the page while main() waits
-// in it, and waits in turn for each input. Asyncify keeps one waiting stack at a time, so
-// while a body waits the loop's is put aside (and the runtime's end with it, which it
-// would otherwise take for main()'s), and the loop resumes only once the body is done: as
-// a desktop loop, which can return only once the handler running in it has.
 var ZapovikDriver = {
   inputTimeout: 5000,
-  asideLoop: null,
-  resumeLoop: [],
-
-  install: function () {
-    if (ZapovikDriver.installed) {
-      return;
-    }
-    ZapovikDriver.installed = true;
-    var waitForQuit = ZapovikWeb.waitForQuit;
-    ZapovikWeb.waitForQuit = function () {
-      return waitForQuit().then(ZapovikDriver.loopFree);
-    };
-    var doRewind = Asyncify.doRewind;
-    Asyncify.doRewind = function (data) {
-      var result = doRewind(data);
-      if (ZapovikDriver.asideLoop !== null && !Asyncify.currData) {
-        ZapovikDriver.restoreLoop();
-      }
-      return result;
-    };
-  },
-
-  loopFree: function () {
-    return ZapovikDriver.asideLoop === null ? undefined : new Promise(function (resolve) {
-      ZapovikDriver.resumeLoop.push(resolve);
-    });
-  },
-
-  putLoopAside: function () {
-    if (ZapovikDriver.asideLoop === null && Asyncify.currData) {
-      ZapovikDriver.asideLoop = { data: Asyncify.currData, done: Asyncify.asyncPromiseHandlers };
-      Asyncify.asyncPromiseHandlers = null;
-    }
-  },
-
-  restoreLoop: function () {
-    Asyncify.currData = ZapovikDriver.asideLoop.data;
-    Asyncify.asyncPromiseHandlers = ZapovikDriver.asideLoop.done;
-    ZapovikDriver.asideLoop = null;
-    ZapovikDriver.resumeLoop.splice(0).forEach(function (resolve) { resolve(); });
-  },
 
   // Resolves to whether the runner performed the input in time.
   userInput: function (input) {
@@ -125,15 +78,12 @@ var ZapovikDriver = {
     };
   },
 
-  // Each input is a wait of the case's body: the loop goes aside first, whatever comes.
   click: function (name) {
-    ZapovikDriver.putLoopAside();
     var element = ZapovikDriver.find(name, false);
     return element === null ? Promise.resolve(false) : ZapovikDriver.userInput({ click: ZapovikDriver.middle(element) });
   },
 
   closeWindow: function () {
-    ZapovikDriver.putLoopAside();
     var frame = ZapovikDriver.find('', true);
     return frame === null ? Promise.resolve(false)
                           : ZapovikDriver.userInput({ click: ZapovikDriver.middle(frame.querySelector('.zapovik-close')) });
@@ -142,7 +92,6 @@ var ZapovikDriver = {
   // The slider takes the focus as a user's Tab would give it; a disabled one cannot, so
   // the key then goes to the page, as it would for a user.
   press: function (name, key) {
-    ZapovikDriver.putLoopAside();
     var element = ZapovikDriver.find(name, false);
     if (element === null) {
       return Promise.resolve(false);

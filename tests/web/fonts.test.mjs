@@ -3,14 +3,15 @@
 
 // The pages' fonts: cut-down copies of Debian's (components/web/page-fonts.txt), each with
 // every glyph of every text the page draws in it, for a missing one would be drawn from
-// another font without a word; with Debian's metrics, named as their licences allow, and
-// each licence beside it.
+// another font without a word; with Debian's metrics but no line gap, named as their
+// licences allow, and each licence beside it.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import { describe, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
+import { pageFonts as shipped } from './page-fonts.mjs';
 import { endMessage, instruction, servedPagesInABrowser, wordPrompts } from './support.mjs';
 
 const session = servedPagesInABrowser();
@@ -18,19 +19,11 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 const buildFolder = process.env.ZAPOVIK_WEB_BUILD ?? path.resolve(here, '../../build/web');
 const fontsFolder = path.join(buildFolder, 'app/fonts');
 
-// "stand-in | weight | page family | Debian package | font file"
-const shipped = fs.readFileSync(path.resolve(here, '../../components/web/page-fonts.txt'), 'utf8')
-  .split('\n').filter((line) => line && !line.startsWith('#'))
-  .map((line) => {
-    const [standIn, weight, family, packageName, source] = line.split('|').map((field) => field.trim());
-    const file = path.basename(source, '.ttf').replace(standIn.replaceAll(' ', ''), family.replaceAll(' ', '')) + '.woff2';
-    return { standIn, weight, family, packageName, source, file };
-  });
-
-// The names each licence keeps for the unmodified fonts, as the licence beside them says.
+// The names each family's licence keeps for the unmodified fonts, as the licence beside
+// them says: Liberation 2's, which Liberation 1's does not say.
 const reserved = {
-  'fonts-liberation2': { names: ['Liberation', 'Arimo', 'Tinos', 'Cousine'], says: ['SIL Open Font License', 'Reserved Font Name Liberation'] },
-  'fonts-dejavu-core': { names: ['Bitstream', 'Vera'], says: ['Permission is hereby granted', 'are renamed to names not containing either the words "Bitstream"'] },
+  'Liberation Sans': { names: ['Liberation', 'Arimo', 'Tinos', 'Cousine'], says: ['SIL Open Font License', 'Reserved Font Name Liberation'] },
+  'DejaVu Sans': { names: ['Bitstream', 'Vera'], says: ['Permission is hereby granted', 'are renamed to names not containing either the words "Bitstream"'] },
 };
 
 // What fontTools reads in a font file: its name records, the metrics a line's height comes
@@ -42,17 +35,19 @@ font = TTFont(sys.argv[1])
 os2, hhea, widths = font["OS/2"], font["hhea"], font["hmtx"].metrics
 print(json.dumps({
   "names": {str(r.nameID): r.toUnicode() for r in font["name"].names if r.platformID == 3},
-  "metrics": [font["head"].unitsPerEm, hhea.ascent, hhea.descent, hhea.lineGap, os2.sTypoAscender,
-              os2.sTypoDescender, os2.sTypoLineGap, os2.usWinAscent, os2.usWinDescent, os2.fsSelection],
+  "metrics": [font["head"].unitsPerEm, hhea.ascent, hhea.descent, os2.sTypoAscender, os2.sTypoDescender,
+              os2.usWinAscent, os2.usWinDescent, os2.fsSelection],
+  "lineGaps": [hhea.lineGap, os2.sTypoLineGap],
   "advances": {str(code): widths[glyph][0] for code, glyph in font.getBestCmap().items()},
 }))`, file], { encoding: 'utf8' }));
 
 describe('the font files', () => {
   for (const font of shipped) {
-    test(`${font.file}: ${font.standIn} ${font.weight}, Debian's metrics, its own name, its licence beside it`, () => {
+    test(`${font.file}: ${font.standIn} ${font.weight}, Debian's metrics but the line gap, its own name, its licence beside it`, () => {
       const served = readFont(path.join(fontsFolder, font.file));
       const debian = readFont(font.source);
-      assert.deepEqual(served.metrics, debian.metrics, 'units per em, ascent, descent, line gap, style');
+      assert.deepEqual(served.metrics, debian.metrics, 'units per em, ascent, descent, style');
+      assert.deepEqual(served.lineGaps, [0, 0], 'no line gap, which a label\'s line leaves out');
       const advances = Object.entries(served.advances);
       assert.ok(advances.length > 95, `${advances.length} characters`);
       for (const [code, width] of advances) {
@@ -63,7 +58,7 @@ describe('the font files', () => {
       }
       assert.equal(served.names['1'], font.family);
       const naming = ['1', '3', '4', '6', '16'].map((id) => served.names[id]).filter(Boolean).join(' | ');
-      const { names, says } = reserved[font.packageName];
+      const { names, says } = reserved[font.standIn];
       for (const name of names) {
         assert.ok(!naming.includes(name), `"${name}" in ${naming}`);
       }

@@ -67,6 +67,10 @@ const layoutOf = (tab) =>
     };
   });
 
+// The first family of a computed font-family, which an engine gives quoted (Chromium, Firefox,
+// WebKitGTK 2.50) or, where it needs no quotes, not (WebKitGTK 2.54).
+const firstFamily = (families) => families.split(',')[0].trim().replace(/^"(.*)"$/, '$1');
+
 // The page's own font faces that have loaded (family and weight), and the font files it
 // fetched from its fonts/.
 const loadedFonts = (tab) =>
@@ -126,7 +130,7 @@ for (const build of builds) {
         assert.deepEqual(shown.box, stored.box, `${name}: left, top, width, height`);
         if (stored.font) {
           const [family, size, weight, color] = stored.font;
-          assert.ok(shown.family.startsWith(`"${family}"`), `${name}: font ${shown.family}`);
+          assert.equal(firstFamily(shown.family), family, `${name}: font ${shown.family}`);
           assert.deepEqual(shown.font, [size, weight, color], `${name}: size, weight, colour`);
           assert.ok(fonts.faces.some(([loaded, loadedWeight]) => loaded === family && loadedWeight === weight),
             `${name}: the page's own ${family} ${weight} has loaded (${JSON.stringify(fonts.faces)})`);
