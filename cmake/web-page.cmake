@@ -16,10 +16,11 @@ set(ZAPOVIK_WEB_GENERATED ${PROJECT_BINARY_DIR}/web-page)
 # The fonts (components/web/page-fonts.txt): the Linux desktop's own, from Debian's font
 # packages, cut down at build time to the glyphs of every text the pages can show, read from
 # the sources that hold the texts (web-page-texts.cmake), and made WOFF2, with their metrics
-# (but the line gap, web-font-name.py) and hinting as they are. Each font has every text's glyphs, whichever font a layout gives
-# a text, and printable ASCII besides: FreeType's auto-hinter, which Chromium uses on Linux,
-# measures Latin letters to place the digits, and the slider's "2" came out a pixel taller
-# without them. Debian's own Python runs the font tools, whatever python3 comes first.
+# (but the line gap, web-font-name.py) and hinting as they are. Each font has every text's
+# glyphs, whichever font a layout gives a text, and printable ASCII besides: FreeType's
+# auto-hinter, which Chromium uses on Linux, measures Latin letters to place the digits, and
+# the slider's "2" came out a pixel taller without them. Debian's own Python runs the font
+# tools, whatever python3 comes first.
 find_program(ZAPOVIK_PYFTSUBSET pyftsubset PATHS /usr/bin NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 find_program(ZAPOVIK_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 set(zapovik_web_texts ${ZAPOVIK_WEB_GENERATED}/texts.txt)

@@ -11,16 +11,19 @@ import { fileURLToPath } from 'node:url';
 
 const table = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../components/web/page-fonts.txt');
 
+// The files dpkg lists for a package, none for one not installed.
+function filesOf(packageName) {
+  try {
+    return execFileSync('dpkg-query', ['-L', packageName], { encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] })
+      .split('\n');
+  } catch {
+    return [];
+  }
+}
+
 function fontSource(name, packages) {
   for (const packageName of packages) {
-    let files = [];
-    try {
-      files = execFileSync('dpkg-query', ['-L', packageName], { encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] })
-        .split('\n');
-    } catch {
-      continue;  // not installed
-    }
-    const source = files.find((file) => path.basename(file) === name);
+    const source = filesOf(packageName).find((file) => path.basename(file) === name);
     if (source) {
       return { packageName, source };
     }
