@@ -5,9 +5,12 @@
 # same suites under AddressSanitizer and UndefinedBehaviorSanitizer, the layout fuzzer,
 # clang-tidy, the Windows builds under Wine, and the web pages in Chromium, Firefox and
 # WebKit.
-#   test.sh --oldstable: CI's lighter leg on Debian 12, where every fault of the sources is
-#   already caught on Debian 13: the install, every build, the headless suites, and one whole
-#   dictation on each platform (Qt on X11, Win32 under Wine, the page in each engine).
+#   test.sh --oldstable: CI's lighter leg on Debian 12, where the sources are tested whole on
+#   Debian 13 already: the install; the Linux build with GCC 12 and the fuzzer's with Clang
+#   14; the 64-bit Windows build; the web pages with Emscripten 3.1.6; the headless suites of
+#   each; and one whole dictation on each platform (Qt on X11, Win32 under Wine, the page in
+#   each engine). The sanitizers' and the 32-bit Windows builds use the same compilers as the
+#   default and the 64-bit Windows builds, so they are left to Debian 13.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # Each step says how long it took, so that a slow run shows where its time went.
@@ -25,15 +28,10 @@ if [ "${1:-}" = --oldstable ]; then
   timed cmake --build --preset default
   timed ctest --preset default -j2 -L headless
   timed ctest --preset default -R "^program/$one_dictation\$"
-  timed cmake --preset sanitize
-  timed cmake --build --preset sanitize
   timed cmake --preset fuzz
   timed cmake --build --preset fuzz
-  for preset in windows windows-x86; do
-    timed cmake --preset "$preset"
-    timed cmake --build --preset "$preset"
-  done
-  cmake/wine-run.sh build/windows/wine-prefix
+  timed cmake --preset windows
+  timed cmake --build --preset windows
   timed ctest --preset windows -L headless
   timed ctest --preset windows -R "^win32/$one_dictation\$"
   timed cmake --preset web
