@@ -5,6 +5,8 @@
 # package is named as both releases name it: clang, clang-tidy and libclang-rt-dev are each
 # release's own LLVM, and Liberation 2 is fonts-liberation2 on 12, fonts-liberation on 13
 # (where fonts-liberation2 is an empty package that brings it).
+#   install-deps.sh --check: installs nothing and runs no apt; names the packages that are
+#   missing, if any, and then exits 1.
 set -euo pipefail
 
 # shellcheck source=/dev/null
@@ -31,21 +33,30 @@ packages=(
   dbus at-spi2-core python3-pyatspi python3-gi gir1.2-atspi-2.0
   emscripten chromium nodejs fonttools python3-fonttools python3-brotli
   firefox-esr webkit2gtk-driver
+  gpg gpg-agent
 )
 
 sudo_if_needed() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
-
-# The 32-bit Windows programs run under Debian's 32-bit Wine, of the i386 architecture, in
-# the same prefix as the 64-bit ones.
-if ! dpkg --print-foreign-architectures | grep -qx i386; then
-  sudo_if_needed dpkg --add-architecture i386
-fi
 
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
+# Debian's npm, unless some npm is there already (a nodejs package of another source brings
+# its own, which Debian's would conflict with).
+command -v npm >/dev/null || missing+=(npm)
+if [ "${1:-}" = --check ]; then
+  [ ${#missing[@]} -eq 0 ] && exit 0
+  echo "install-deps.sh: missing ${#missing[@]} packages: ${missing[*]}" >&2
+  exit 1
+fi
+
 if [ ${#missing[@]} -gt 0 ]; then
+  # The 32-bit Windows programs run under Debian's 32-bit Wine, of the i386 architecture, in
+  # the same prefix as the 64-bit ones.
+  if ! dpkg --print-foreign-architectures | grep -qx i386; then
+    sudo_if_needed dpkg --add-architecture i386
+  fi
   echo "install-deps.sh: installing ${#missing[@]} packages: ${missing[*]}" >&2
   sudo_if_needed apt-get update -qq
   # A package this release lacks is named before anything is installed.
@@ -60,9 +71,6 @@ fi
 # any install script of a package; the tests drive Debian's chromium, firefox-esr and
 # WebKitWebDriver, so no browser is fetched. Its version is one that still runs on Debian
 # 12's Node.js 18.
-if ! command -v npm >/dev/null; then
-  DEBIAN_FRONTEND=noninteractive sudo_if_needed apt-get install -y -qq --no-install-recommends npm
-fi
 web_tests=$(dirname "$0")/../tests/web
 installed_lock=$web_tests/node_modules/.installed-package-lock.json
 if ! cmp -s "$web_tests/package-lock.json" "$installed_lock"; then

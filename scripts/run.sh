@@ -6,7 +6,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 program=${1:-zapovik}
-scripts/install-deps.sh
+# Only a missing package starts the install (which names them): a start with everything
+# there runs no apt.
+scripts/install-deps.sh --check 2>/dev/null || scripts/install-deps.sh
 if [ "$program" = web ]; then
   cmake --preset web >/dev/null
   cmake --build --preset web --target zapovik zapovik-fixed zapovik-web-site
