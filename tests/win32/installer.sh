@@ -80,7 +80,7 @@ expect_installed() {
     fail "DisplayIcon is not the program's icon"
 }
 
-# As the README tells an administrator to install for every user.
+# As docs/windows.md tells an administrator to install for every user.
 echo "silent install of $version for every user"
 run msiexec /i "$old_msi" ALLUSERS=1 /qn || fail "msiexec /i ALLUSERS=1 /qn ended with $?"
 expect_installed "$version"
