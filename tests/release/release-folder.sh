@@ -32,7 +32,17 @@ trap finish EXIT
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
-# Each preset's packages, as its cpack names them.
+mkdir -m 700 "$GNUPGHOME"
+gpg --batch --passphrase '' --quick-gen-key 'Zapovik test release <release@zapovik.invalid>' ed25519 sign 1d \
+  2>"$work/gpg.log" || { cat "$work/gpg.log" >&2; exit 1; }
+gpg_key=$(gpg --list-secret-keys --with-colons 2>/dev/null | awk -F: '$1 == "fpr" { print $10; exit }')
+
+release=$work/release
+"$source_dir/scripts/release.sh" --builds "$builds" --gpg-key "$gpg_key" "$release" >/dev/null 2>"$work/release.log" ||
+  { cat "$work/release.log" >&2; echo "FAIL: release.sh failed" >&2; exit 1; }
+
+# Each platform's own packages, once release.sh has brought its build up to date, as each
+# preset's cpack names them.
 declare -A packages=(
   [default]='zapovik_*_amd64.deb'
   [windows]='zapovik-*-windows-x64.zip zapovik-*-windows-x64.msi'
@@ -50,15 +60,6 @@ for preset in "${presets[@]}"; do
     cp "${found[0]}" "$work/per-platform/"
   done
 done
-
-mkdir -m 700 "$GNUPGHOME"
-gpg --batch --passphrase '' --quick-gen-key 'Zapovik test release <release@zapovik.invalid>' ed25519 sign 1d \
-  2>"$work/gpg.log" || { cat "$work/gpg.log" >&2; exit 1; }
-gpg_key=$(gpg --list-secret-keys --with-colons 2>/dev/null | awk -F: '$1 == "fpr" { print $10; exit }')
-
-release=$work/release
-"$source_dir/scripts/release.sh" --builds "$builds" --gpg-key "$gpg_key" "$release" >/dev/null 2>"$work/release.log" ||
-  { cat "$work/release.log" >&2; echo "FAIL: release.sh failed" >&2; exit 1; }
 
 held=$(cd "$release" && find . -mindepth 1 -maxdepth 1 -printf '%P\n' | LC_ALL=C sort | tr '\n' ' ')
 wanted=$(printf '%s\n' "${expected[@]}" SHA256SUMS SHA256SUMS.asc | LC_ALL=C sort | tr '\n' ' ')
@@ -78,18 +79,14 @@ summed=$(awk '{ print $2 }' "$release/SHA256SUMS" | LC_ALL=C sort | tr '\n' ' ')
 gpg --batch --quiet --verify "$release/SHA256SUMS.asc" "$release/SHA256SUMS" 2>"$work/gpg.log" ||
   { cat "$work/gpg.log" >&2; fail "SHA256SUMS.asc does not verify"; }
 
+before=$(cd "$release" && sha256sum -- *)
 if "$source_dir/scripts/release.sh" --builds "$builds" "$release" web >/dev/null 2>&1; then
   fail "release.sh went on into a folder that holds a release already"
 fi
-cmp -s "$work/per-platform/${expected[-1]}" "$release/${expected[-1]}" || fail "the refused run changed the folder"
+[ "$(cd "$release" && sha256sum -- *)" = "$before" ] || fail "the refused run changed the folder"
 
 # The Windows signing, as cpack does it; tests/win32/signed-packages.sh tests it whole.
-"$openssl" req -x509 -newkey rsa:2048 -sha256 -days 2 -nodes -subj "/CN=Zapovik test signing" \
-  -addext "keyUsage=critical,digitalSignature" -addext "extendedKeyUsage=codeSigning" \
-  -keyout "$work/key.pem" -out "$work/certificate.pem" 2>/dev/null
-echo "a throw-away password" >"$work/password"
-"$openssl" pkcs12 -export -inkey "$work/key.pem" -in "$work/certificate.pem" -passout "file:$work/password" \
-  -out "$work/key.p12"
+"$(dirname "$0")/../win32/make-signing-key.sh" "$openssl" "$work"
 "$source_dir/scripts/release.sh" --builds "$builds" --signing-key "$work/key.p12" \
   --signing-password-file "$work/password" "$work/signed" windows >/dev/null 2>"$work/release.log" ||
   { cat "$work/release.log" >&2; fail "release.sh with a signing key failed"; }

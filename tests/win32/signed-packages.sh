@@ -24,14 +24,8 @@ fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 name=$(sed -n 's/^set(CPACK_PACKAGE_FILE_NAME "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
 [ "$name" != "${name%-windows-"$architecture"}" ] || { echo "FAIL: no $architecture packages in $build" >&2; exit 1; }
 
-# The key, as a school's IT would get it from a certificate authority: a PKCS#12 file with
-# the certificate and its private key, and its password in a file of its own.
-"$openssl" req -x509 -newkey rsa:2048 -sha256 -days 2 -nodes -subj "/CN=Zapovik test signing" \
-  -addext "keyUsage=critical,digitalSignature" -addext "extendedKeyUsage=codeSigning" \
-  -keyout "$work/key.pem" -out "$work/certificate.pem" 2>/dev/null
-echo "a throw-away password" >"$work/password"
-"$openssl" pkcs12 -export -inkey "$work/key.pem" -in "$work/certificate.pem" -passout "file:$work/password" \
-  -out "$work/key.p12"
+# The key, as a school's IT would get it from a certificate authority.
+"$here/make-signing-key.sh" "$openssl" "$work"
 signing=(-D "CPACK_ZAPOVIK_SIGNING_KEY=$work/key.p12" -D "CPACK_ZAPOVIK_SIGNING_PASSWORD_FILE=$work/password")
 
 verify() { "$osslsigncode" verify -CAfile "$work/certificate.pem" -in "$1" >"$work/verified" 2>&1; }
