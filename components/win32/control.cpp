@@ -33,7 +33,7 @@ Win32ControlPeer::~Win32ControlPeer() {
 }
 
 Win32ControlPeer* Win32ControlPeer::of(HWND window) {
-  return reinterpret_cast<Win32ControlPeer*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  return window == nullptr ? nullptr : reinterpret_cast<Win32ControlPeer*>(GetWindowLongPtrW(window, GWLP_USERDATA));
 }
 
 void Win32ControlPeer::rescale() {

@@ -20,7 +20,7 @@ public:
   [[nodiscard]] HWND window() const { return window_; }
   [[nodiscard]] int id() const { return id_; }
   [[nodiscard]] const TControl& control() const { return control_; }
-  // The peer whose window this is, if it is a control's.
+  // The peer whose window this is, if it is a control's (a message may name no window).
   [[nodiscard]] static Win32ControlPeer* of(HWND window);
 
   void changed(TChange what) override;
@@ -36,8 +36,6 @@ public:
 
 protected:
   Win32ControlPeer(const TControl& control, Win32Parent& parent, const wchar_t* windowClass, DWORD style);
-
-  [[nodiscard]] Win32Parent& parent() const { return parent_; }
 
 private:
   const TControl& control_;

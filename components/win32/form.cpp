@@ -14,13 +14,6 @@
 namespace {
 constexpr const wchar_t* formClassName = L"ZapovikForm";
 
-// The peer of the child window that a message names in its lParam, as WM_HSCROLL and
-// WM_CTLCOLORSTATIC do.
-Win32ControlPeer* childPeer(LPARAM lParam) {
-  auto* child = reinterpret_cast<HWND>(lParam);
-  return child == nullptr ? nullptr : Win32ControlPeer::of(child);
-}
-
 DWORD windowStyle(const TForm& form) {
   const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
   return form.borderStyle() == TFormBorderStyle::Sizeable ? style | WS_THICKFRAME : style;
@@ -162,18 +155,18 @@ LRESULT Win32FormPeer::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     return 0;
   case WM_COMMAND: {
     HWND child = lParam != 0 ? reinterpret_cast<HWND>(lParam) : GetDlgItem(window_, LOWORD(wParam));
-    if (Win32ControlPeer* control = child == nullptr ? nullptr : Win32ControlPeer::of(child)) {
+    if (Win32ControlPeer* control = Win32ControlPeer::of(child)) {
       control->command(HIWORD(wParam));
     }
     return 0;
   }
   case WM_HSCROLL:
-    if (Win32ControlPeer* control = childPeer(lParam)) {
+    if (Win32ControlPeer* control = Win32ControlPeer::of(reinterpret_cast<HWND>(lParam))) {
       control->scrolled();
     }
     return 0;
   case WM_CTLCOLORSTATIC:
-    if (Win32ControlPeer* control = childPeer(lParam)) {
+    if (Win32ControlPeer* control = Win32ControlPeer::of(reinterpret_cast<HWND>(lParam))) {
       if (const auto brush = control->colors(reinterpret_cast<HDC>(wParam))) {
         return *brush;
       }
