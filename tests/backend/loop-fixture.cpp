@@ -30,7 +30,7 @@ private:
 
 }  // namespace
 
-InTheLoop::InTheLoop() { application.emplace(std::make_unique<LentBackend>(*driver)); }
+InTheLoop::InTheLoop() : application(std::make_unique<TApplication>(std::make_unique<LentBackend>(*driver))) {}
 
 void InTheLoop::runLoop(const std::function<void()>& body, std::chrono::milliseconds limit) {
   bool timedOut = false;

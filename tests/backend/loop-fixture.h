@@ -12,7 +12,6 @@
 #include <chrono>
 #include <functional>
 #include <memory>
-#include <optional>
 
 // A fresh application on the backend under test, whose case runs its body inside the real
 // event loop: every backend's suite runs its cases this one way, the loop and the body in
@@ -36,7 +35,7 @@ protected:
 
   std::unique_ptr<TBackendDriver> driver = createBackendDriver();
   // Its forms go before the driver's backend does; a case may let them go earlier.
-  std::optional<TApplication> application;
+  std::unique_ptr<TApplication> application;
 
 private:
   // Off until runLoop; their peers go before the backend does.
