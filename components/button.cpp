@@ -15,6 +15,8 @@ void TButton::click() {
 void TButton::assign(const TLayoutProperty& property, const THandlerLookup& handlers) {
   if (property.name() == "OnClick") {
     setOnClick(handlers.handlerFor(property));
+  } else if (property.name() == "Default") {
+    default_ = property.asBoolean();
   } else {
     TControl::assign(property, handlers);
   }

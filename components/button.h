@@ -10,6 +10,9 @@ public:
   static constexpr std::string_view staticClassName = "TButton";
   [[nodiscard]] std::string_view className() const override { return staticClassName; }
 
+  // The window's default button, which Enter presses where the platform has it do so.
+  [[nodiscard]] bool isDefault() const { return default_; }
+
   void setOnClick(TNotifyEvent handler) { onClick_ = std::move(handler); }
 
   // A press by the user: runs the click handler, unless the button is disabled or hidden.
@@ -19,5 +22,6 @@ public:
   void realize(TBackend& backend, TPeer* parent) override;
 
 private:
+  bool default_ = false;
   TNotifyEvent onClick_ = doNothing;
 };

@@ -2,18 +2,12 @@
 // SPDX-License-Identifier: MIT
 #include "button.h"
 
-#include "form.h"
-
-namespace {
-// The first tab stop is the default push button: Enter presses it wherever the focus is.
-bool isDefault(const TButton& button) { return button.tabOrder() == 0; }
-}  // namespace
-
-Win32ButtonPeer::Win32ButtonPeer(TButton& button, Win32FormPeer& form)
-    : Win32ControlPeer(button, form, L"BUTTON", isDefault(button) ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON),
+// The default push button is the one Enter presses wherever the focus is.
+Win32ButtonPeer::Win32ButtonPeer(TButton& button, Win32Parent& parent)
+    : Win32ControlPeer(button, parent, L"BUTTON", button.isDefault() ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON),
       button_(button) {
-  if (isDefault(button)) {
-    form.setDefaultButton(id());
+  if (button.isDefault()) {
+    parent.setDefaultButton(id());
   }
 }
 

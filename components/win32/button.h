@@ -7,7 +7,7 @@
 
 class Win32ButtonPeer final : public Win32ControlPeer {
 public:
-  Win32ButtonPeer(TButton& button, Win32FormPeer& form);
+  Win32ButtonPeer(TButton& button, Win32Parent& parent);
 
   void command(WORD code) override;
 

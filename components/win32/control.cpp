@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: MIT
 #include "control.h"
 
-#include "form.h"
 #include "text.h"
 
 #include <stdexcept>
@@ -14,23 +13,27 @@ DWORD stateStyle(const TControl& control) {
 }
 }  // namespace
 
-Win32ControlPeer::Win32ControlPeer(const TControl& control, Win32FormPeer& form, const wchar_t* windowClass,
+Win32ControlPeer::Win32ControlPeer(const TControl& control, Win32Parent& parent, const wchar_t* windowClass,
                                    DWORD style)
-    : control_(control), form_(form), id_(form.nextControlId()) {
-  const TBounds bounds = form.scaled(control.bounds());
+    : control_(control), parent_(parent), id_(parent.nextControlId()) {
+  const TBounds bounds = parent.scaled(control.bounds());
   window_ = CreateWindowExW(0, windowClass, widen(control.caption()).c_str(), WS_CHILD | style | stateStyle(control),
-                            bounds.left, bounds.top, bounds.width, bounds.height, form.window(),
+                            bounds.left, bounds.top, bounds.width, bounds.height, parent.window(),
                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(id_)), GetModuleHandleW(nullptr), nullptr);
   if (window_ == nullptr) {
     throw std::runtime_error("cannot create " + control.name() + " (error " + std::to_string(GetLastError()) + ")");
   }
+  SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   Win32ControlPeer::changed(TChange::Font);
-  form.addControl(*this);
 }
 
 Win32ControlPeer::~Win32ControlPeer() {
-  form_.removeControl(*this);
+  SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
   DestroyWindow(window_);
+}
+
+Win32ControlPeer* Win32ControlPeer::of(HWND window) {
+  return window == nullptr ? nullptr : reinterpret_cast<Win32ControlPeer*>(GetWindowLongPtrW(window, GWLP_USERDATA));
 }
 
 void Win32ControlPeer::rescale() {
@@ -41,7 +44,7 @@ void Win32ControlPeer::rescale() {
 void Win32ControlPeer::changed(TChange what) {
   switch (what) {
   case TChange::Bounds: {
-    const TBounds bounds = form_.scaled(control_.bounds());
+    const TBounds bounds = parent_.scaled(control_.bounds());
     MoveWindow(window_, bounds.left, bounds.top, bounds.width, bounds.height, TRUE);
     break;
   }
@@ -49,9 +52,9 @@ void Win32ControlPeer::changed(TChange what) {
     ShowWindow(window_, control_.visible() ? SW_SHOWNA : SW_HIDE);
     break;
   case TChange::Enabled:
-    // A disabled window keeps the keyboard focus but drops the keys; the form takes it instead.
+    // A disabled window keeps the keyboard focus but drops the keys; the parent takes it instead.
     if (!control_.enabled() && GetFocus() == window_) {
-      SetFocus(form_.window());
+      SetFocus(parent_.window());
     }
     EnableWindow(window_, control_.enabled() ? TRUE : FALSE);
     break;
@@ -59,7 +62,7 @@ void Win32ControlPeer::changed(TChange what) {
     SetWindowTextW(window_, widen(control_.caption()).c_str());
     break;
   case TChange::Font: {
-    Win32Font font(control_.font(), form_.dpi());
+    Win32Font font(control_.font(), parent_.dpi());
     SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font.handle()), TRUE);
     font_ = std::move(font);
     break;

@@ -4,15 +4,15 @@
 
 #include "components/control.h"
 #include "font.h"
+#include "parent.h"
 
 #include <windows.h>
 
 #include <optional>
 
-class Win32FormPeer;
-
-// A child window of the form's window that mirrors one control: its place, visibility,
-// enabled state, text and font. The form passes on the messages the child sends it.
+// A child window of its parent's window that mirrors one control: its place, visibility,
+// enabled state, text and font. The child's window keeps its peer, so the parent passes on
+// the messages the child sends it to whichever peer that window names.
 class Win32ControlPeer : public TPeer {
 public:
   ~Win32ControlPeer() override;
@@ -20,9 +20,11 @@ public:
   [[nodiscard]] HWND window() const { return window_; }
   [[nodiscard]] int id() const { return id_; }
   [[nodiscard]] const TControl& control() const { return control_; }
+  // The peer whose window this is, if it is a control's (a message may name no window).
+  [[nodiscard]] static Win32ControlPeer* of(HWND window);
 
   void changed(TChange what) override;
-  // The form's dots per inch changed: place and font follow.
+  // The parent's dots per inch changed: place and font follow.
   void rescale();
 
   // WM_COMMAND from this child, with its notification code.
@@ -33,13 +35,11 @@ public:
   virtual std::optional<LRESULT> colors(HDC) { return std::nullopt; }
 
 protected:
-  Win32ControlPeer(const TControl& control, Win32FormPeer& form, const wchar_t* windowClass, DWORD style);
-
-  [[nodiscard]] Win32FormPeer& form() const { return form_; }
+  Win32ControlPeer(const TControl& control, Win32Parent& parent, const wchar_t* windowClass, DWORD style);
 
 private:
   const TControl& control_;
-  Win32FormPeer& form_;
+  Win32Parent& parent_;
   int id_;
   HWND window_;
   std::optional<Win32Font> font_;

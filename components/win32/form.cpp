@@ -8,8 +8,8 @@
 #include "dpi.h"
 #include "text.h"
 
-#include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 constexpr const wchar_t* formClassName = L"ZapovikForm";
@@ -88,24 +88,11 @@ void Win32FormPeer::changeDpi(UINT dpi, const RECT& suggested) {
   dpi_ = dpi;
   SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
-  for (Win32ControlPeer* control : controls_) {
-    control->rescale();
+  for (HWND child = GetWindow(window_, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+    if (Win32ControlPeer* control = Win32ControlPeer::of(child)) {
+      control->rescale();
+    }
   }
-}
-
-void Win32FormPeer::addControl(Win32ControlPeer& control) { controls_.push_back(&control); }
-
-void Win32FormPeer::removeControl(Win32ControlPeer& control) {
-  std::erase(controls_, &control);
-  if (focus_ == control.window()) {
-    focus_ = nullptr;
-  }
-}
-
-Win32ControlPeer* Win32FormPeer::controlOf(HWND child) const {
-  const auto found = std::find_if(controls_.begin(), controls_.end(),
-                                  [child](const Win32ControlPeer* control) { return control->window() == child; });
-  return found == controls_.end() ? nullptr : *found;
 }
 
 void Win32FormPeer::changed(TChange what) {
@@ -168,18 +155,18 @@ LRESULT Win32FormPeer::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     return 0;
   case WM_COMMAND: {
     HWND child = lParam != 0 ? reinterpret_cast<HWND>(lParam) : GetDlgItem(window_, LOWORD(wParam));
-    if (Win32ControlPeer* control = controlOf(child)) {
+    if (Win32ControlPeer* control = Win32ControlPeer::of(child)) {
       control->command(HIWORD(wParam));
     }
     return 0;
   }
   case WM_HSCROLL:
-    if (Win32ControlPeer* control = controlOf(reinterpret_cast<HWND>(lParam))) {
+    if (Win32ControlPeer* control = Win32ControlPeer::of(reinterpret_cast<HWND>(lParam))) {
       control->scrolled();
     }
     return 0;
   case WM_CTLCOLORSTATIC:
-    if (Win32ControlPeer* control = controlOf(reinterpret_cast<HWND>(lParam))) {
+    if (Win32ControlPeer* control = Win32ControlPeer::of(reinterpret_cast<HWND>(lParam))) {
       if (const auto brush = control->colors(reinterpret_cast<HDC>(wParam))) {
         return *brush;
       }
@@ -195,6 +182,12 @@ LRESULT Win32FormPeer::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     return 0;
   case DM_GETDEFID:
     return defaultButton_ == 0 ? 0 : MAKELRESULT(defaultButton_, DC_HASDEFID);
+  case WM_PARENTNOTIFY:
+    // A child that goes no longer takes the focus back when the window is activated again.
+    if (LOWORD(wParam) == WM_DESTROY && reinterpret_cast<HWND>(lParam) == focus_) {
+      focus_ = nullptr;
+    }
+    break;
   case WM_ACTIVATE:
     // The focus leaves with the window and comes back to where it was.
     if (LOWORD(wParam) == WA_INACTIVE) {

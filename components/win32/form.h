@@ -3,12 +3,9 @@
 #pragma once
 
 #include "components/form.h"
+#include "parent.h"
 
 #include <windows.h>
-
-#include <vector>
-
-class Win32ControlPeer;
 
 // The window class of forms; the backend registers it once.
 ATOM registerFormWindowClass();
@@ -16,30 +13,23 @@ void unregisterFormWindowClass();
 
 // A top-level window whose client area has the form's stored size, at its stored place,
 // both scaled from 96 dots per inch to those of the monitor that shows it.
-class Win32FormPeer final : public TPeer {
+class Win32FormPeer final : public TPeer, public Win32Parent {
 public:
   explicit Win32FormPeer(TForm& form);
   ~Win32FormPeer() override;
 
-  [[nodiscard]] HWND window() const { return window_; }
-  [[nodiscard]] UINT dpi() const { return dpi_; }
-  // Stored bounds as this window shows them.
-  [[nodiscard]] TBounds scaled(const TBounds& bounds) const;
-
-  // Child controls announce themselves, so the form can route their messages and set
-  // the keyboard's tab order.
-  [[nodiscard]] int nextControlId() { return nextControlId_++; }
-  void addControl(Win32ControlPeer& control);
-  void removeControl(Win32ControlPeer& control);
+  [[nodiscard]] HWND window() const override { return window_; }
+  [[nodiscard]] UINT dpi() const override { return dpi_; }
+  [[nodiscard]] TBounds scaled(const TBounds& bounds) const override;
+  [[nodiscard]] int nextControlId() override { return nextControlId_++; }
   // The push button that Enter presses wherever the focus is.
-  void setDefaultButton(int id) { defaultButton_ = id; }
+  void setDefaultButton(int id) override { defaultButton_ = id; }
 
   void changed(TChange what) override;
 
 private:
   friend LRESULT CALLBACK formWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
   LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
-  [[nodiscard]] Win32ControlPeer* controlOf(HWND child) const;
   // The whole window's size that holds the stored client area at the given dots per inch.
   [[nodiscard]] SIZE windowSizeAt(UINT dpi) const;
   void changeDpi(UINT dpi, const RECT& suggested);
@@ -53,5 +43,4 @@ private:
   // Above IDOK and IDCANCEL, which Enter and Escape send when no control claims them.
   int nextControlId_ = 100;
   int defaultButton_ = 0;
-  std::vector<Win32ControlPeer*> controls_;
 };

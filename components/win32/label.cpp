@@ -23,8 +23,8 @@ constexpr DWORD labelStyle = SS_NOPREFIX;
 constexpr UINT_PTR subclassId = 1;
 }  // namespace
 
-Win32LabelPeer::Win32LabelPeer(TLabel& label, Win32FormPeer& form)
-    : Win32ControlPeer(label, form, L"STATIC", labelStyle | alignmentStyle(label.alignment())), label_(label) {
+Win32LabelPeer::Win32LabelPeer(TLabel& label, Win32Parent& parent)
+    : Win32ControlPeer(label, parent, L"STATIC", labelStyle | alignmentStyle(label.alignment())), label_(label) {
   SetWindowSubclass(window(), paintWhole, subclassId, 0);
 }
 

@@ -8,7 +8,7 @@
 // A STATIC control with no background of its own: it paints the form's behind its text.
 class Win32LabelPeer final : public Win32ControlPeer {
 public:
-  Win32LabelPeer(TLabel& label, Win32FormPeer& form);
+  Win32LabelPeer(TLabel& label, Win32Parent& parent);
   ~Win32LabelPeer() override;
 
   void changed(TChange what) override;

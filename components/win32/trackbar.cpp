@@ -4,8 +4,8 @@
 
 #include <commctrl.h>
 
-Win32TrackBarPeer::Win32TrackBarPeer(TTrackBar& trackBar, Win32FormPeer& form)
-    : Win32ControlPeer(trackBar, form, TRACKBAR_CLASSW, TBS_HORZ | TBS_AUTOTICKS | TBS_BOTTOM), trackBar_(trackBar) {
+Win32TrackBarPeer::Win32TrackBarPeer(TTrackBar& trackBar, Win32Parent& parent)
+    : Win32ControlPeer(trackBar, parent, TRACKBAR_CLASSW, TBS_HORZ | TBS_AUTOTICKS | TBS_BOTTOM), trackBar_(trackBar) {
   SendMessageW(window(), TBM_SETTICFREQ, TTrackBar::frequency, 0);
   SendMessageW(window(), TBM_SETLINESIZE, 0, TTrackBar::lineSize);
   SendMessageW(window(), TBM_SETPAGESIZE, 0, TTrackBar::pageSize);

@@ -8,7 +8,7 @@
 // The common controls' trackbar: ticks below at every position.
 class Win32TrackBarPeer final : public Win32ControlPeer {
 public:
-  Win32TrackBarPeer(TTrackBar& trackBar, Win32FormPeer& form);
+  Win32TrackBarPeer(TTrackBar& trackBar, Win32Parent& parent);
 
   void changed(TChange what) override;
   void scrolled() override;

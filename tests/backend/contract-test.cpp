@@ -1,24 +1,25 @@
 // SPDX-FileCopyrightText: 2026 Zapovik contributors
 // SPDX-License-Identifier: MIT
 // What every backend keeps, written once against the components and run on each backend
-// through its driver: the slider build's window from its stored layout, inside the real
-// loop of the real backend, read and driven as the platform shows it to a user.
-#include "driver.h"
+// through its driver: a small form of the suite's own, one control of each kind, read from
+// its layout by the real reader, inside the real loop of the real backend, read and driven
+// as the platform shows it to a user. The program's own window is the headless suites'.
+#include "loop-fixture.h"
 
-#include "components/application.h"
+#include "components/button.h"
+#include "components/form.h"
+#include "components/label.h"
+#include "components/layout-reader.h"
+#include "components/published.h"
 #include "components/timer.h"
-#include "support/program-form.h"
-#include "window/Unit1.h"
+#include "components/trackbar.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
-#include <exception>
-#include <functional>
-#include <memory>
-#include <ostream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -35,120 +36,106 @@ void busyFor(Clock::duration time) {
   }
 }
 
-// A timer's peer that tells the case of each change before the backend's own peer hears it.
-class WatchedTimerPeer final : public TPeer {
+// One control of each kind, its handlers bound by name: a click switches the timer on, each
+// tick shows their count in the label, and each move of the slider its position there.
+class TTestForm : public TForm {
 public:
-  WatchedTimerPeer(const TTimer& timer, std::unique_ptr<TPeer> peer, const std::function<void(const TTimer&)>& watch)
-      : timer_(timer), peer_(std::move(peer)), watch_(watch) {}
+  static constexpr std::string_view staticClassName = "TTestForm";
+  [[nodiscard]] std::string_view className() const override { return staticClassName; }
 
-  void changed(TChange what) override {
-    watch_(timer_);
-    peer_->changed(what);
+  TLabel* Label1 = nullptr;
+  TButton* Button1 = nullptr;
+  TTrackBar* TrackBar1 = nullptr;
+  TTimer* Timer1 = nullptr;
+  int clicks = 0;
+  int ticks = 0;
+  int changes = 0;
+
+  void Button1Click(TComponent&) {
+    ++clicks;
+    Timer1->setEnabled(true);
+  }
+  void Timer1Timer(TComponent&) {
+    ++ticks;
+    Label1->setCaption(std::to_string(ticks));
+    Label1->show();
+  }
+  void TrackBar1Change(TComponent&) {
+    ++changes;
+    Label1->setCaption(std::to_string(TrackBar1->position()));
   }
 
-private:
-  const TTimer& timer_;
-  std::unique_ptr<TPeer> peer_;
-  const std::function<void(const TTimer&)>& watch_;
+  [[nodiscard]] TPublished published() override {
+    TPublished table;
+    table.field("Label1", Label1)
+        .field("Button1", Button1)
+        .field("TrackBar1", TrackBar1)
+        .field("Timer1", Timer1)
+        .method("Button1Click", *this, &TTestForm::Button1Click)
+        .method("Timer1Timer", *this, &TTestForm::Timer1Timer)
+        .method("TrackBar1Change", *this, &TTestForm::TrackBar1Change);
+    return table;
+  }
 };
 
-// The driver's backend, lent to the case's application. It passes everything on, its loop
-// through the driver, and lets the case watch its timers: the moment a timer is switched on
-// is one that the screen can be read at, in the middle of a handler. The controls' peers
-// are the backend's own, which the driver reads.
-class LentBackend final : public TBackend {
-public:
-  LentBackend(TBackendDriver& driver, const std::function<void(const TTimer&)>& watch)
-      : driver_(driver), backend_(driver.backend()), watch_(watch) {}
+constexpr std::string_view testLayout = R"(object Form1: TTestForm
+  Left = 40
+  Top = 40
+  BorderStyle = bsSingle
+  Caption = 'Перевірка'
+  ClientHeight = 100
+  ClientWidth = 320
+  object Label1: TLabel
+    Left = 8
+    Top = 8
+    Width = 304
+    Height = 24
+    Caption = 'Підпис'
+    Visible = False
+  end
+  object Button1: TButton
+    Left = 8
+    Top = 56
+    Width = 120
+    Height = 30
+    Caption = 'Натисни'
+    OnClick = Button1Click
+    TabOrder = 0
+  end
+  object TrackBar1: TTrackBar
+    Left = 144
+    Top = 56
+    Width = 168
+    Height = 30
+    Max = 20
+    Min = 2
+    OnChange = TrackBar1Change
+    Position = 2
+    TabOrder = 1
+  end
+  object Timer1: TTimer
+    Enabled = False
+    Interval = 2000
+    OnTimer = Timer1Timer
+  end
+end
+)";
 
-  std::unique_ptr<TPeer> createPeer(TForm& form) override { return backend_.createPeer(form); }
-  std::unique_ptr<TPeer> createPeer(TLabel& label, TPeer& form) override { return backend_.createPeer(label, form); }
-  std::unique_ptr<TPeer> createPeer(TButton& button, TPeer& form) override { return backend_.createPeer(button, form); }
-  std::unique_ptr<TPeer> createPeer(TTrackBar& trackBar, TPeer& form) override {
-    return backend_.createPeer(trackBar, form);
-  }
-  std::unique_ptr<TPeer> createPeer(TTimer& timer) override {
-    return std::make_unique<WatchedTimerPeer>(timer, backend_.createPeer(timer), watch_);
-  }
-  void run() override { driver_.runLoop(); }
-  void quit() override { backend_.quit(); }
+// How a close comes: from code, or from the window system, as the title bar's close box asks it.
+enum class CloseBy { Code, WindowSystem };
 
-private:
-  TBackendDriver& driver_;
-  TBackend& backend_;
-  const std::function<void(const TTimer&)>& watch_;
-};
-
-enum class CloseBy;
-
-// The slider build's window on the backend under test, a fresh run of the program for each case.
-class Backend : public ::testing::Test {
+// The suite's form on the backend under test, in a fresh application for each case.
+class Backend : public InTheLoop {
 protected:
-  void SetUp() override { form = &createProgramForm(application); }
-
-  // Runs the program's loop: the body once inside it, as soon as it runs. The loop must then
-  // end within the limit from there (the window's first showing, slow on a busy machine, is
-  // not counted), as the case has it end; otherwise a watchdog ends it, and the case fails
-  // rather than hang.
-  void runLoop(const std::function<void()>& body, milliseconds limit) {
-    bool timedOut = false;
-    starter_.setEnabled(false);
-    starter_.setInterval(1);
-    starter_.setOnTimer([&](TComponent&) {
-      starter_.setEnabled(false);
-      watchdog_.setEnabled(true);
-      driver->runInLoop([&] {
-        try {
-          body();
-        } catch (const std::exception& error) {
-          ADD_FAILURE() << "the case threw: " << error.what();
-          endLoop();
-        }
-      });
-    });
-    watchdog_.setEnabled(false);
-    watchdog_.setInterval(static_cast<int>(limit.count()));
-    watchdog_.setOnTimer([&](TComponent&) {
-      watchdog_.setEnabled(false);
-      timedOut = true;
-      endLoop();
-    });
-    starter_.realize(driver->backend(), nullptr);
-    watchdog_.realize(driver->backend(), nullptr);
-    starter_.setEnabled(true);
-    application.run();
-    watchdog_.setEnabled(false);
-    EXPECT_FALSE(timedOut) << "the loop still ran " << limit.count() << " ms after the case began in it";
+  void SetUp() override {
+    application->createForm(form);
+    readLayout(*form, testLayout);
   }
-
-  // Runs the body inside the loop, then ends the loop, unless the body closed the window.
-  void runWith(const std::function<void()>& body) {
-    runLoop(
-        [&] {
-          body();
-          if (!application.terminated()) {
-            endLoop();
-          }
-        },
-        milliseconds(10'000));
-  }
-
-  // Ends the loop straight through the backend, so that only the close cases depend on the
-  // window's close ending it.
-  void endLoop() { driver->backend().quit(); }
 
   std::vector<Clock::duration> ticksOfTimer1(milliseconds interval, std::size_t count, milliseconds handlerTime);
   void expectACloseEndsTheLoopAtOnce(CloseBy by);
 
-  std::unique_ptr<TBackendDriver> driver = createBackendDriver();
-  std::function<void(const TTimer&)> watchTimers = [](const TTimer&) {};
-  TApplication application{std::make_unique<LentBackend>(*driver, watchTimers)};
-  TForm1* form = nullptr;
-
-private:
-  // Off until runLoop; their peers go before the backend does.
-  TTimer starter_;
-  TTimer watchdog_;
+  TTestForm* form = nullptr;
 };
 
 // Runs the stored timer at the interval until its count-th tick, each handler working for
@@ -210,12 +197,9 @@ TEST_F(Backend, ASlowHandlerDoesNotPushTheTicksBack) {
 TEST_F(Backend, ACaptionSetIsShown) {
   runWith([&] {
     const std::vector<std::pair<TControl*, std::string>> stored{
-        {form, "Диктант"},
-        {form->Label1, "Вставте пропущену букву С чи З"},
-        {form->Label2, ""},
-        {form->Button1, "РОЗПОЧАТИ"},
-        {form->Label3, "Час на відповідь"},
-        {form->Label4, "2"},
+        {form, "Перевірка"},
+        {form->Label1, "Підпис"},
+        {form->Button1, "Натисни"},
     };
     for (const auto& [control, caption] : stored) {
       SCOPED_TRACE(control->name());
@@ -223,14 +207,18 @@ TEST_F(Backend, ACaptionSetIsShown) {
       EXPECT_EQ(driver->shownCaption(*control), caption) << "the stored caption shows";
     }
 
-    std::vector<std::pair<TControl*, std::string>> captions{
-        {form->Label1, std::string(endMessage)}, {form->Label2, std::string(blankWord)},
-        {form->Label4, "20"},                    {form->Button1, "Почати знову"},
-        {form->Label3, "Час"},                   {form, "Диктант (8 секунд)"},
+    // Cyrillic and its apostrophe, quotes, dots that must stay three, a lone space, nothing.
+    const std::vector<std::pair<TControl*, std::string>> captions{
+        {form->Label1, "Ґанок і п’ять «ялинок»"},
+        {form->Label1, "Небе...печний"},
+        {form->Label1, " "},
+        {form->Label1, ""},
+        {form->Label1, "20"},
+        {form->Button1, "Почати знову"},
+        {form->Button1, "Їжак"},
+        {form, "Перевірка (8 секунд)"},
+        {form, "Є"},
     };
-    for (const auto word : wordPrompts) {
-      captions.emplace_back(form->Label2, word);
-    }
     for (const auto& [control, caption] : captions) {
       SCOPED_TRACE(control->name() + " := '" + caption + "'");
       control->setCaption(caption);
@@ -241,10 +229,9 @@ TEST_F(Backend, ACaptionSetIsShown) {
 
 TEST_F(Backend, VisibilityAndDisablingAreShown) {
   runWith([&] {
-    EXPECT_TRUE(driver->shownVisible(*form)) << "the program shows its window";
-    EXPECT_FALSE(driver->shownVisible(*form->Label1)) << "the instruction is stored hidden";
-    const std::vector<TControl*> controls{form->Label1, form->Label2,    form->Button1,
-                                          form->Label3, form->TrackBar1, form->Label4};
+    EXPECT_TRUE(driver->shownVisible(*form)) << "the application shows its main window";
+    EXPECT_FALSE(driver->shownVisible(*form->Label1)) << "the label is stored hidden";
+    const std::vector<TControl*> controls{form->Label1, form->Button1, form->TrackBar1};
     for (TControl* control : controls) {
       SCOPED_TRACE(control->name());
       const bool stored = control->visible();
@@ -262,77 +249,46 @@ TEST_F(Backend, VisibilityAndDisablingAreShown) {
   });
 }
 
-// What Start acts on, as the screen shows it (the timer as its component holds it).
-struct Screen {
-  bool timerOn;
-  bool instructionShown;
-  bool startEnabled;
-  bool sliderEnabled;
-  bool operator==(const Screen&) const = default;
-  friend std::ostream& operator<<(std::ostream& out, const Screen& screen) {
-    return out << "{timer " << (screen.timerOn ? "on" : "off") << ", instruction "
-               << (screen.instructionShown ? "shown" : "hidden") << ", Start "
-               << (screen.startEnabled ? "enabled" : "disabled") << ", slider "
-               << (screen.sliderEnabled ? "enabled" : "disabled") << "}";
-  }
-};
-
-// A real click on the stored window runs Start: the timer goes on first, before anything on
-// the screen changes; then the instruction shows, and Start and the slider are disabled.
-// Which of those three comes first no screen tells at one moment; the headless suite holds
-// their order. A short pace stands in for the slider's, so the real first tick comes soon.
-TEST_F(Backend, ARealClickRunsStartAndTheFirstRealTickReachesTheScreen) {
-  const auto screen = [&] {
-    return Screen{form->Timer1->enabled(), driver->shownVisible(*form->Label1), driver->shownEnabled(*form->Button1),
-                  driver->shownEnabled(*form->TrackBar1)};
-  };
-  std::vector<Screen> atTimerChanges;
-  watchTimers = [&](const TTimer& timer) {
-    if (&timer == form->Timer1) {
-      atTimerChanges.push_back(screen());
-    }
-  };
-  constexpr auto pace = milliseconds(100);
+// A real click runs the handler that the layout bound to the button, here and then, and the
+// timer it switched on brings its first real tick one whole interval later, to the screen.
+TEST_F(Backend, ARealClickRunsItsHandlerAndTheFirstRealTickReachesTheScreen) {
+  constexpr auto interval = milliseconds(100);
   Clock::time_point clicked;
   Clock::duration firstTick{};
-  std::string firstWord;
+  bool shownAtTheTick = false;
+  std::string captionAtTheTick;
   form->Timer1->setOnTimer([&](TComponent& sender) {
     firstTick = Clock::now() - clicked;
+    form->Timer1->setEnabled(false);
     form->Timer1Timer(sender);
-    firstWord = driver->shownCaption(*form->Label2);
+    shownAtTheTick = driver->shownVisible(*form->Label1);
+    captionAtTheTick = driver->shownCaption(*form->Label1);
     endLoop();
   });
   runLoop(
       [&] {
-        form->Timer1->setInterval(static_cast<int>(pace.count()));
-        EXPECT_EQ(screen(), (Screen{false, false, true, true})) << "the window opens idle";
-        atTimerChanges.clear();
+        form->Timer1->setInterval(static_cast<int>(interval.count()));
+        EXPECT_FALSE(form->Timer1->enabled());
         clicked = Clock::now();
         driver->click(*form->Button1);
-        EXPECT_EQ(atTimerChanges, (std::vector<Screen>{{true, false, true, true}})) << "the timer goes on first";
-        EXPECT_EQ(screen(), (Screen{true, true, false, false}));
-        EXPECT_EQ(driver->shownCaption(*form->Label1), "Вставте пропущену букву С чи З");
-        EXPECT_EQ(driver->shownCaption(*form->Label2), "") << "no word before the first tick";
-        EXPECT_EQ(form->Timer1->interval(), pace.count()) << "Start keeps the pace";
-        EXPECT_EQ(StepIndex, 0);
+        EXPECT_EQ(form->clicks, 1) << "the click reached the handler by the time the platform handled it";
+        EXPECT_TRUE(form->Timer1->enabled());
+        EXPECT_EQ(form->ticks, 0) << "no tick before its interval";
+        EXPECT_FALSE(driver->shownVisible(*form->Label1));
       },
       milliseconds(5'000));
-  watchTimers = [](const TTimer&) {};
-  EXPECT_EQ(firstWord, "Небе...печний");
-  EXPECT_GE(firstTick, pace) << "the first word comes one whole pace after Start";
-  EXPECT_EQ(StepIndex, 1);
+  EXPECT_EQ(form->clicks, 1);
+  EXPECT_EQ(form->ticks, 1);
+  EXPECT_TRUE(shownAtTheTick);
+  EXPECT_EQ(captionAtTheTick, "1");
+  EXPECT_GE(firstTick, interval) << "the first tick comes one whole interval after the click";
 }
 
-// The keys move the real slider, each move raising one change event, which shows the new
-// answer time and sets the pace. The page keys move by the page size, towards the end the
-// platform has them go (Windows' trackbar goes right on Page Down, Qt's slider and the
-// browser's range on Page Up), and the two the opposite ways.
-TEST_F(Backend, EachKeyOnTheSliderMovesItOnceAndSetsTheAnswerTime) {
-  int changes = 0;
-  form->TrackBar1->setOnChange([&](TComponent& sender) {
-    ++changes;
-    form->TrackBar1Change(sender);
-  });
+// The keys move the real slider, each move raising one change event, whose handler shows
+// the new position. The page keys move by the page size, towards the end the platform has
+// them go (Windows' trackbar goes right on Page Down, Qt's slider and the browser's range on
+// Page Up), and the two the opposite ways.
+TEST_F(Backend, EachKeyOnTheSliderMovesItOnceAndRaisesItsChange) {
   enum class Move { Up, Down, PageForward, PageBack, ToMin, ToMax };
   struct Press {
     const char* name;
@@ -357,7 +313,7 @@ TEST_F(Backend, EachKeyOnTheSliderMovesItOnceAndSetsTheAnswerTime) {
   };
   runWith([&] {
     TTrackBar& slider = *form->TrackBar1;
-    EXPECT_EQ(changes, 0) << "showing the window moves nothing";
+    EXPECT_EQ(form->changes, 0) << "showing the window moves nothing";
     EXPECT_EQ(driver->shownPosition(slider), 2);
     int pageUp = 0;  // what Page Up adds on this platform, learnt at its first press
     int moves = 0;
@@ -391,36 +347,32 @@ TEST_F(Backend, EachKeyOnTheSliderMovesItOnceAndSetsTheAnswerTime) {
       moves += expected != before ? 1 : 0;
       EXPECT_EQ(slider.position(), expected);
       EXPECT_EQ(driver->shownPosition(slider), expected);
-      EXPECT_EQ(driver->shownCaption(*form->Label4), std::to_string(expected));
-      EXPECT_EQ(form->Timer1->interval(), expected * 1000);
-      EXPECT_EQ(changes, moves) << "one change event for each move, none where it stays";
+      EXPECT_EQ(form->changes, moves) << "one change event for each move, none where it stays";
+      if (moves > 0) {
+        EXPECT_EQ(driver->shownCaption(*form->Label1), std::to_string(expected));
+      }
     }
 
     slider.setPosition(7);
     EXPECT_EQ(driver->shownPosition(slider), 7) << "a move by code shows";
-    EXPECT_EQ(changes, moves + 1) << "and raises its event once, not again through the platform";
-    EXPECT_EQ(driver->shownCaption(*form->Label4), "7");
+    EXPECT_EQ(form->changes, moves + 1) << "and raises its event once, not again through the platform";
+    EXPECT_EQ(driver->shownCaption(*form->Label1), "7");
 
-    driver->click(*form->Button1);
+    slider.setEnabled(false);
     driver->press(slider, TSliderKey::End);
     driver->press(slider, TSliderKey::Left);
-    EXPECT_EQ(slider.position(), 7) << "after Start the slider takes no input";
+    EXPECT_EQ(slider.position(), 7) << "a disabled slider takes no input";
     EXPECT_EQ(driver->shownPosition(slider), 7);
-    EXPECT_EQ(form->Timer1->interval(), 7000);
-    EXPECT_EQ(changes, moves + 1);
+    EXPECT_EQ(form->changes, moves + 1);
   });
 }
 
-// How a close comes: from code, as the dictation's last step asks it, or from the window
-// system, as the title bar's close box does.
-enum class CloseBy { Code, WindowSystem };
-
-// Closes the window once Start has the timer running. The loop must end at once: well within
-// the timer's stored pace, so a loop that went on to the next tick, or for good, fails by the
-// watchdog.
+// Closes the window once a click has the timer running. The loop must end at once: well within the
+// timer's stored interval, so a loop that went on to the next tick, or for good, fails by
+// the watchdog.
 void Backend::expectACloseEndsTheLoopAtOnce(CloseBy by) {
-  const auto storedPace = milliseconds(form->Timer1->interval());
-  ASSERT_EQ(storedPace, milliseconds(2'000));
+  const auto storedInterval = milliseconds(form->Timer1->interval());
+  ASSERT_EQ(storedInterval, milliseconds(2'000));
   Clock::time_point closed;
   runLoop(
       [&] {
@@ -433,13 +385,13 @@ void Backend::expectACloseEndsTheLoopAtOnce(CloseBy by) {
           driver->closeWindow(*form);
         }
       },
-      storedPace / 2);
+      storedInterval / 2);
   const auto ended = Clock::now() - closed;
   EXPECT_TRUE(form->closed());
-  EXPECT_TRUE(application.terminated());
+  EXPECT_TRUE(application->terminated());
   EXPECT_FALSE(driver->shownVisible(*form)) << "the window is gone from the screen";
-  EXPECT_EQ(StepIndex, 0) << "no step after the close";
-  EXPECT_LT(ended, storedPace / 2);
+  EXPECT_EQ(form->ticks, 0) << "no tick after the close";
+  EXPECT_LT(ended, storedInterval / 2);
 }
 
 TEST_F(Backend, ACloseByCodeEndsTheLoopAtOnce) { expectACloseEndsTheLoopAtOnce(CloseBy::Code); }

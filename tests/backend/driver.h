@@ -18,9 +18,9 @@ enum class TSliderKey { Left, Right, PageDown, PageUp, Home, End };
 // What one backend's test program gives the contract suite: its real backend, and the
 // platform's own ways to read what a control shows and to act on it as a user would.
 //
-// The suite makes one driver for each case and runs the case's body inside the backend's
-// loop (TApplication::run on backend()); everything it realized with the backend is gone
-// before the driver is.
+// Each case of a backend's suites makes one driver (InTheLoop, loop-fixture.h) and runs its
+// body inside the backend's loop (TApplication::run on backend()); everything it realized
+// with the backend is gone before the driver is.
 class TBackendDriver {
 public:
   TBackendDriver() = default;

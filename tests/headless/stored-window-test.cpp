@@ -46,6 +46,7 @@ TEST_F(StoredWindow, OpensAsStored) {
   EXPECT_EQ(form->Button1->caption(), "РОЗПОЧАТИ");
   EXPECT_TRUE(form->Button1->enabled());
   EXPECT_EQ(form->Button1->tabOrder(), 0);
+  EXPECT_TRUE(form->Button1->isDefault()) << "Enter presses Start";
 
   EXPECT_FALSE(form->Timer1->enabled());
   EXPECT_EQ(form->Timer1->interval(), stored.interval);

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Zapovik contributors
 // SPDX-License-Identifier: MIT
-#include "components/application.h"
+#include "backend/loop-fixture.h"
 #include "support/program-form.h"
 #include "window/Unit1.h"
 
@@ -12,30 +12,17 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <vector>
 
 namespace {
 
 // The slider build's window on the Qt backend, inside the program's real event loop.
-class QtWindow : public ::testing::Test {
+class QtWindow : public InTheLoop {
 protected:
-  void SetUp() override { form = &createProgramForm(application); }
-
-  // Runs the event loop; the body runs once inside it, then the window closes unless it did.
-  void runWith(const std::function<void()>& body) {
-    QTimer::singleShot(0, [&] {
-      body();
-      if (!application.terminated()) {
-        form->close();
-      }
-    });
-    application.run();
-  }
+  void SetUp() override { form = &createProgramForm(*application); }
 
   static QWidget& window() {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
@@ -55,7 +42,6 @@ protected:
     return *found;
   }
 
-  TApplication application{createPlatformBackend("zapovik-qt-tests")};
   TForm1* form = nullptr;
 };
 

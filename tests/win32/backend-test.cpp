@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Zapovik contributors
 // SPDX-License-Identifier: MIT
-#include "components/application.h"
+#include "backend/loop-fixture.h"
 #include "components/win32/control.h"
 #include "components/win32/form.h"
 #include "components/win32/text.h"
@@ -15,7 +15,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -66,24 +65,9 @@ LRESULT send(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
 }
 
 // The slider build's window on the Win32 backend, inside the program's real event loop.
-class Win32Window : public ::testing::Test {
+class Win32Window : public InTheLoop {
 protected:
-  void SetUp() override {
-    application.emplace(createPlatformBackend("zapovik-win32-tests"));
-    form = &createProgramForm(*application);
-  }
-
-  // Runs the event loop; the body runs once inside it, then the window closes unless it did.
-  void runWith(const std::function<void()>& body) {
-    pending = [&] {
-      body();
-      if (!application->terminated()) {
-        form->close();
-      }
-    };
-    SetTimer(nullptr, 0, 0, runPending);
-    application->run();
-  }
+  void SetUp() override { form = &createProgramForm(*application); }
 
   [[nodiscard]] HWND mainWindow() const { return dynamic_cast<Win32FormPeer&>(*form->peer()).window(); }
 
@@ -93,17 +77,7 @@ protected:
   void expectTheClientAreaAt(UINT dpi) const;
   void expectTheControlsAt(UINT dpi) const;
 
-  std::optional<TApplication> application;
   TForm1* form = nullptr;
-
-private:
-  static void CALLBACK runPending(HWND, UINT, UINT_PTR id, DWORD) {
-    KillTimer(nullptr, id);
-    const auto body = std::move(pending);
-    body();
-  }
-
-  static inline std::function<void()> pending;
 };
 
 struct StoredLabel {
