@@ -61,7 +61,8 @@ GoldenWindow goldenWindow() {
 
 const TControl* controlNamed(const TForm& form, std::string_view name) {
   const auto& components = form.components();
-  const auto found = std::ranges::find(components, name, [](const auto& component) { return component->name(); });
+  const auto found =
+      std::find_if(components.begin(), components.end(), [name](const auto& component) { return component->name() == name; });
   return found == components.end() ? nullptr : dynamic_cast<const TControl*>(found->get());
 }
 
