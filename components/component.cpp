@@ -11,15 +11,6 @@ TComponent::~TComponent() {
   peer_.reset();
 }
 
-TComponent* TComponent::findComponent(std::string_view name) const {
-  for (const auto& child : components_) {
-    if (child->name() == name) {
-      return child.get();
-    }
-  }
-  return nullptr;
-}
-
 TComponent& TComponent::insertComponent(std::unique_ptr<TComponent> child) {
   child->owner_ = this;
   return *components_.emplace_back(std::move(child));

@@ -32,7 +32,6 @@ public:
 
   [[nodiscard]] TComponent* owner() const { return owner_; }
   [[nodiscard]] std::span<const std::unique_ptr<TComponent>> components() const { return components_; }
-  [[nodiscard]] TComponent* findComponent(std::string_view name) const;
 
   TComponent& insertComponent(std::unique_ptr<TComponent> child);
 

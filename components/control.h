@@ -37,7 +37,6 @@ public:
   // The control's own font, or its form's when it uses the parent font.
   [[nodiscard]] const TFont& font() const;
   void setFont(const TFont& font);
-  [[nodiscard]] bool parentFont() const { return parentFont_; }
 
   void assign(const TLayoutProperty& property, const THandlerLookup& handlers) override;
 

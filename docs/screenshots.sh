@@ -106,7 +106,7 @@ dictation zapovik 2 build/default/app/zapovik
 dictation zapovik-fixed 8 build/default/app/zapovik-fixed
 # As a Wayland client, on the desktop of a headless Weston.
 if wanted wayland-zapovik; then
-  tests/desktop/wayland.sh --program build/default/app/zapovik "$out/wayland-zapovik-start.png" >/dev/null
+  tests/desktop/wayland.sh --program build/default/app/zapovik window/Unit1-slider.layout "$out/wayland-zapovik-start.png" >/dev/null
 fi
 if [ -f build/windows/app/zapovik.exe ]; then
   # Wine's desktop follows the display of the first program of its server.

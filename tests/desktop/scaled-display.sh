@@ -4,12 +4,14 @@
 # At 125 %, 150 % and 200 % display scale, set the way desktops set it (Qt's scale factor,
 # or the desktop's Xft.dpi resource), the window and its controls scale together: the X
 # window is the stored client area times the scale, and stays fixed at that size.
-#   scaled-display.sh PROGRAM
+#   scaled-display.sh PROGRAM LAYOUT      LAYOUT: the stored layout the program is built from
 set -euo pipefail
 # shellcheck source-path=SCRIPTDIR
 # shellcheck source=session.sh
 source "$(dirname "$0")/session.sh"
-program=$1
+program=$1 layout=$2
+client_width=$(layout_number "$layout" Form1 ClientWidth)
+client_height=$(layout_number "$layout" Form1 ClientHeight)
 start_xvfb
 
 # how the scale is set | scale
@@ -32,8 +34,8 @@ for entry in "${cases[@]}"; do
     xrdb -remove
     start_program env "$setting" "$program"
   fi
-  width=$(printf '%.0f' "$(echo "500 * $scale" | bc)")
-  height=$(printf '%.0f' "$(echo "148 * $scale" | bc)")
+  width=$(printf '%.0f' "$(echo "$client_width * $scale" | bc)")
+  height=$(printf '%.0f' "$(echo "$client_height * $scale" | bc)")
   window=$(timeout 20 xdotool search --sync --onlyvisible --name "^Диктант$" | head -n 1) ||
     fail "no window [$setting] on $DISPLAY: $(cat "$session_dir/xvfb.log")"
   check "[$setting] the window is ${width}x$height, fixed" fixed_at "${width}x$height"

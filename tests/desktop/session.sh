@@ -21,6 +21,17 @@ unset WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_SESSION_TYPE
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# layout_number LAYOUT OBJECT PROPERTY: a whole-number property of one object of a stored
+# layout (window/*.layout), so that the tests check the window against the layout it is
+# built from, not against numbers of their own. Fails where the object has no such property.
+layout_number() {
+  awk -v object="$2:" -v property="$3" '
+    $1 == "object" { open[++depth] = $2 }
+    $1 == "end" { depth-- }
+    open[depth] == object && $1 == property && $2 == "=" { print $3; found = 1; exit }
+    END { exit !found }' "$1" || fail "no $3 of $2 in $1"
+}
+
 # check WHAT COMMAND...: runs one check of many, says ok or FAIL, and counts the failures.
 failures=0
 check() {

@@ -4,10 +4,11 @@
 # The program as a native client of a real Wayland compositor: a headless Weston of the
 # test's own, on its own socket and runtime folder.
 #   wayland.sh --run COMMAND...           runs COMMAND (the Qt backend suite) on the wayland platform
-#   wayland.sh --program PROGRAM [SHOT]   starts the program as a Wayland session would, and checks
-#                                         that it stays up, shows a 500 x 148 client area in a window
-#                                         fixed in size, and that Weston's screenshot (kept as SHOT)
-#                                         shows the window whole
+#   wayland.sh --program PROGRAM LAYOUT [SHOT]
+#                                         starts the program as a Wayland session would, and checks
+#                                         that it stays up, shows the client area of its stored
+#                                         LAYOUT in a window fixed in size, and that Weston's
+#                                         screenshot (kept as SHOT) shows the window whole
 # shellcheck source-path=SCRIPTDIR
 set -euo pipefail
 # shellcheck source=session.sh
@@ -21,7 +22,9 @@ if [ "$mode" = --run ]; then
   exit
 fi
 
-program=$1 shot=${2:-}
+program=$1 layout=$2 shot=${3:-}
+stored_width=$(layout_number "$layout" Form1 ClientWidth)
+stored_height=$(layout_number "$layout" Form1 ClientHeight)
 # --debug lets weston-screenshooter read the output back.
 start_weston --debug --width=1024 --height=640
 
@@ -55,7 +58,7 @@ first_frame_damage() {
 }
 read -r client_x client_y client_w client_h < <(first_frame_damage | awk '{ print $3 * $4, $0 }' | sort -rn | head -n 1 | cut -d' ' -f2-)
 echo "window geometry ${window_w}x$window_h, its client area ${client_w}x$client_h at $client_x,$client_y"
-check "the client area is 500 x 148" test "$client_w" = 500 -a "$client_h" = 148
+check "the client area is $stored_width x $stored_height" test "$client_w" = "$stored_width" -a "$client_h" = "$stored_height"
 check "and inside the window geometry" test "$client_x" -ge 0 -a "$client_y" -ge 0 \
   -a $((client_x + client_w)) -le "$window_w" -a $((client_y + client_h)) -le "$window_h"
 # xdg-shell counts the size limits in window geometry, so Qt 6.8 adds its frame to them;

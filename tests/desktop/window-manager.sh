@@ -5,13 +5,20 @@
 # frame opens at the stored place, the size is fixed and a resize request is refused,
 # Enter on the activated window starts the dictation, and the manager's close (what the
 # title-bar button does) ends the process at once with exit status 0.
-#   window-manager.sh PROGRAM LEFT TOP
+#   window-manager.sh PROGRAM LAYOUT      LAYOUT: the stored layout the program is built from
 # shellcheck source-path=SCRIPTDIR
 set -euo pipefail
 # shellcheck source=session.sh
 source "$(dirname "$0")/session.sh"
-program=$1 left=$2 top=$3
-width=500 height=148
+program=$1 layout=$2
+left=$(layout_number "$layout" Form1 Left)
+top=$(layout_number "$layout" Form1 Top)
+width=$(layout_number "$layout" Form1 ClientWidth)
+height=$(layout_number "$layout" Form1 ClientHeight)
+instruction_left=$(layout_number "$layout" Label1 Left)
+instruction_top=$(layout_number "$layout" Label1 Top)
+instruction_width=$(layout_number "$layout" Label1 Width)
+instruction_height=$(layout_number "$layout" Label1 Height)
 
 start_xvfb
 start_openbox
@@ -48,7 +55,8 @@ check "resize requests are refused (now ${w}x$h)" test "$w $h" = "$width $height
 # colours_in_instruction: how many colours the instruction label's area shows.
 colours_in_instruction() {
   read -r x y _ _ < <(geometry)
-  import -window root -crop "466x31+$((x + 16))+$((y + 16))" +repage png:- | convert png:- -format %k info:
+  import -window root -crop "${instruction_width}x$instruction_height+$((x + instruction_left))+$((y + instruction_top))" +repage png:- |
+    convert png:- -format %k info:
 }
 timeout 10 xdotool windowactivate --sync "$window" || true
 check "the window is active" test "$(xdotool getactivewindow)" = "$window"

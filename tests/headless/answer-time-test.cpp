@@ -40,22 +40,16 @@ TEST_F(AnswerTime, EveryMoveShowsThePositionAndSetsThePace) {
   }
 }
 
+// Their places, captions and fonts are the golden test's (stored-window-test.cpp).
 TEST_F(AnswerTime, TheSliderAndItsCaptionsAreAsStored) {
-  EXPECT_EQ(form->TrackBar1->bounds(), (TBounds{144, 112, 112, 27}));
   EXPECT_EQ(form->TrackBar1->min(), 2);
   EXPECT_EQ(form->TrackBar1->max(), 20);
   EXPECT_EQ(form->TrackBar1->position(), 2);
   EXPECT_EQ(form->TrackBar1->tabOrder(), 1);
-  EXPECT_EQ(form->Label3->bounds(), (TBounds{8, 112, 89, 15}));
-  EXPECT_EQ(form->Label3->caption(), "Час на відповідь");
-  EXPECT_EQ(form->Label3->alignment(), TAlignment::LeftJustify);
-  EXPECT_TRUE(form->Label3->parentFont());
   EXPECT_EQ(form->Label3->focusControl(), form->TrackBar1) << "screen readers name the slider by its caption";
-  EXPECT_EQ(form->Label4->bounds(), (TBounds{104, 104, 34, 32}));
-  EXPECT_EQ(form->Label4->caption(), "2");
-  EXPECT_EQ(form->Label4->alignment(), TAlignment::Center);
-  EXPECT_EQ(form->Label4->font(),
-            (TFont{"Arial", -29, true, clGray, TFontCharSet::Russian, TFontQuality::Draft, TFontPitch::Variable}));
+  const TFont larger{"default", -15};
+  form->setFont(larger);
+  EXPECT_EQ(form->Label3->font(), larger) << "the slider's caption keeps its form's font";
 }
 
 // A layout whose slider starts elsewhere shows whether reading it ran the change handler.

@@ -45,9 +45,14 @@ protected:
   TForm1* form = nullptr;
 };
 
+// Where a control of the stored layout must be: its own bounds, as Qt counts widget geometry.
+QRect geometryOf(const TControl& control) {
+  const TBounds& bounds = control.bounds();
+  return {bounds.left, bounds.top, bounds.width, bounds.height};
+}
+
 struct StoredLabel {
-  const char* name;
-  QRect geometry;
+  const TLabel* label;
   Qt::Alignment alignment;
   QString family;
   int pixelSize;
@@ -60,21 +65,21 @@ struct StoredLabel {
 TEST_F(QtWindow, TheWidgetsTakeTheStoredLayout) {
   runWith([&] {
     QWidget& main = window();
-    EXPECT_EQ(main.size(), QSize(500, 148));
+    EXPECT_EQ(main.size(), geometryOf(*form).size());
     EXPECT_EQ(main.minimumSize(), main.maximumSize()) << "the user cannot resize it";
-    EXPECT_EQ(main.pos(), QPoint(438, 178));
+    EXPECT_EQ(main.pos(), geometryOf(*form).topLeft());
 
     const QColor text = main.palette().color(QPalette::WindowText);
     const std::vector<StoredLabel> labels{
-        {"Label1", {16, 16, 466, 31}, Qt::AlignTop | Qt::AlignHCenter, "DejaVu Sans", 21, true, text},
-        {"Label2", {16, 55, 466, 39}, Qt::AlignTop | Qt::AlignHCenter, "DejaVu Sans", 27, true, Qt::red},
-        {"Label3", {8, 112, 89, 15}, Qt::AlignTop | Qt::AlignLeft, "Liberation Sans", 11, false, text},
-        {"Label4", {104, 104, 34, 32}, Qt::AlignTop | Qt::AlignHCenter, "Liberation Sans", 29, true, QColor(128, 128, 128)},
+        {form->Label1, Qt::AlignTop | Qt::AlignHCenter, "DejaVu Sans", 21, true, text},
+        {form->Label2, Qt::AlignTop | Qt::AlignHCenter, "DejaVu Sans", 27, true, Qt::red},
+        {form->Label3, Qt::AlignTop | Qt::AlignLeft, "Liberation Sans", 11, false, text},
+        {form->Label4, Qt::AlignTop | Qt::AlignHCenter, "Liberation Sans", 29, true, QColor(128, 128, 128)},
     };
     for (const auto& stored : labels) {
-      SCOPED_TRACE(stored.name);
-      const auto& label = widget<QLabel>(stored.name);
-      EXPECT_EQ(label.geometry(), stored.geometry);
+      SCOPED_TRACE(stored.label->name());
+      const auto& label = widget<QLabel>(stored.label->name().c_str());
+      EXPECT_EQ(label.geometry(), geometryOf(*stored.label));
       EXPECT_EQ(label.alignment(), stored.alignment);
       EXPECT_FALSE(label.wordWrap());
       EXPECT_FALSE(label.autoFillBackground()) << "labels are transparent";
@@ -85,11 +90,11 @@ TEST_F(QtWindow, TheWidgetsTakeTheStoredLayout) {
     }
 
     const auto& button = widget<QPushButton>("Button1");
-    EXPECT_EQ(button.geometry(), QRect(299, 109, 183, 30));
+    EXPECT_EQ(button.geometry(), geometryOf(*form->Button1));
     EXPECT_EQ(main.focusWidget(), &button) << "Start has the keyboard first";
 
     const auto& slider = widget<QSlider>("TrackBar1");
-    EXPECT_EQ(slider.geometry(), QRect(144, 112, 112, 27));
+    EXPECT_EQ(slider.geometry(), geometryOf(*form->TrackBar1));
     EXPECT_EQ(slider.orientation(), Qt::Horizontal);
     EXPECT_EQ(slider.minimum(), 2);
     EXPECT_EQ(slider.maximum(), 20);
@@ -166,7 +171,7 @@ TEST_P(ScaledQtWindow, EveryTextFitsItsStoredBox) {
   }
   runWith([&] {
     EXPECT_DOUBLE_EQ(window().devicePixelRatioF(), QString(GetParam()).toDouble());
-    EXPECT_EQ(window().size(), QSize(500, 148)) << "the window and its controls scale together";
+    EXPECT_EQ(window().size(), geometryOf(*form).size()) << "the window and its controls scale together";
     for (const auto& [name, text] : texts) {
       SCOPED_TRACE(text);
       auto& label = widget<QLabel>(name);

@@ -8,14 +8,16 @@
 // as good as the mouse.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
+import { storedLayout } from './stored-layout.mjs';
 import { instruction, servedPagesInABrowser, textsOutsideTheirBoxes } from './support.mjs';
 
 const session = servedPagesInABrowser();
 
-const pages = [
-  { page: 'app/zapovik.html', stored: { left: 438, top: 178 } },
-  { page: 'app/zapovik-fixed.html', stored: { left: 437, top: 168 } },
-];
+// Each page with its window's stored place.
+const pages = ['app/zapovik.html', 'app/zapovik-fixed.html'].map((page) => {
+  const [left, top] = storedLayout(page).place;
+  return { page, stored: { left, top } };
+});
 const phone = { width: 360, height: 640 };
 const tablet = { width: 768, height: 1024 };
 const turned = ({ width, height }) => ({ width: height, height: width });

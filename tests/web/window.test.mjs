@@ -6,6 +6,7 @@
 // text whole in its box, and the keyboard's and screen readers' view of it.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
+import { storedLayout } from './stored-layout.mjs';
 import { instruction, onlyInChromium, pendingTimers, servedPagesInTheEngine, textsOutsideTheirBoxes, wordPrompts } from './support.mjs';
 
 const session = servedPagesInTheEngine();
@@ -13,27 +14,27 @@ const session = servedPagesInTheEngine();
 const gray = 'rgb(128, 128, 128)';
 const red = 'rgb(255, 0, 0)';
 const black = 'rgb(0, 0, 0)';
+// The places, sizes and font heights are the stored layout's (stored-layout.mjs); the rest is
+// what the pages make of it. A control without a stored font has the page's own size.
+const pageFontSize = 11;
+const instructionLabel = { font: ['DejaVu Sans', 700, black], align: 'center', shown: false };
+const wordLabel = { font: ['DejaVu Sans', 700, red], align: 'center', shown: true };
+const startButton = { font: ['Zapovik Sans', 400, black] };
 const builds = [
   {
     page: 'app/zapovik.html',
-    window: { left: 438, top: 178 },
     controls: {
-      Label1: { box: [16, 16, 466, 31], font: ['DejaVu Sans', 21, 700, black], align: 'center', shown: false },
-      Label2: { box: [16, 55, 466, 39], font: ['DejaVu Sans', 27, 700, red], align: 'center', shown: true },
-      Button1: { box: [299, 109, 183, 30], font: ['Zapovik Sans', 11, 400, black] },
-      TrackBar1: { box: [144, 112, 112, 27] },
-      Label3: { box: [8, 112, 89, 15], font: ['Zapovik Sans', 11, 400, black], align: 'left', shown: true },
-      Label4: { box: [104, 104, 34, 32], font: ['Zapovik Sans', 29, 700, gray], align: 'center', shown: true },
+      Label1: instructionLabel,
+      Label2: wordLabel,
+      Button1: startButton,
+      TrackBar1: {},
+      Label3: { font: ['Zapovik Sans', 400, black], align: 'left', shown: true },
+      Label4: { font: ['Zapovik Sans', 700, gray], align: 'center', shown: true },
     },
   },
   {
     page: 'app/zapovik-fixed.html',
-    window: { left: 437, top: 168 },
-    controls: {
-      Label1: { box: [16, 16, 466, 31], font: ['DejaVu Sans', 21, 700, black], align: 'center', shown: false },
-      Label2: { box: [16, 55, 466, 39], font: ['DejaVu Sans', 27, 700, red], align: 'center', shown: true },
-      Button1: { box: [163, 109, 183, 30], font: ['Zapovik Sans', 11, 400, black] },
-    },
+    controls: { Label1: instructionLabel, Label2: wordLabel, Button1: startButton },
   },
 ];
 
@@ -119,25 +120,28 @@ for (const build of builds) {
     test('the window and every control are at their stored places, in their stored fonts', async () => {
       const tab = await session.open(build.page);
       const layout = await layoutOf(tab);
-      assert.deepEqual(layout.client, [500, 148], 'the client area');
-      assert.deepEqual(layout.place, [build.window.left, build.window.top], 'the window at its stored place on the page');
+      const stored = storedLayout(build.page);
+      assert.deepEqual(layout.client, stored.client, 'the client area');
+      assert.deepEqual(layout.place, stored.place, 'the window at its stored place on the page');
       assert.equal(layout.title, 'Диктант');
       assert.equal(await tab.title(), 'Диктант', 'the tab shows the window title');
       const fonts = await loadedFonts(tab);
       assert.deepEqual(Object.keys(layout.controls).sort(), Object.keys(build.controls).sort());
-      for (const [name, stored] of Object.entries(build.controls)) {
+      assert.deepEqual(Object.keys(stored.controls).sort(), Object.keys(build.controls).sort());
+      for (const [name, expected] of Object.entries(build.controls)) {
         const shown = layout.controls[name];
-        assert.deepEqual(shown.box, stored.box, `${name}: left, top, width, height`);
-        if (stored.font) {
-          const [family, size, weight, color] = stored.font;
+        assert.deepEqual(shown.box, stored.controls[name].box, `${name}: left, top, width, height`);
+        if (expected.font) {
+          const [family, weight, color] = expected.font;
+          const size = stored.controls[name].fontSize ?? pageFontSize;
           assert.equal(firstFamily(shown.family), family, `${name}: font ${shown.family}`);
           assert.deepEqual(shown.font, [size, weight, color], `${name}: size, weight, colour`);
           assert.ok(fonts.faces.some(([loaded, loadedWeight]) => loaded === family && loadedWeight === weight),
             `${name}: the page's own ${family} ${weight} has loaded (${JSON.stringify(fonts.faces)})`);
         }
-        if (stored.align) {
-          assert.equal(shown.align, stored.align, `${name}: alignment`);
-          assert.equal(shown.shown, stored.shown, `${name}: visible`);
+        if (expected.align) {
+          assert.equal(shown.align, expected.align, `${name}: alignment`);
+          assert.equal(shown.shown, expected.shown, `${name}: visible`);
           assert.equal(shown.whiteSpace, 'pre', `${name}: one line, spaces kept`);
         }
       }
