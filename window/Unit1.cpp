@@ -5,6 +5,12 @@
 #include "components/published.h"
 #include "exercise/answer-time.h"
 
+#include <array>
+
+namespace {
+#include "font-stand-ins.inc"
+}  // namespace
+
 TForm1* Form1 = nullptr;
 
 TPublished TForm1::published() {
@@ -16,6 +22,8 @@ TPublished TForm1::published() {
       .optionalMethod("TrackBar1Change", *this, &TForm1::TrackBar1Change);
   return table;
 }
+
+TFontStandIns TForm1::fontStandIns() const { return windowFontStandIns; }
 
 TDictationScreen TForm1::screen() { return {*Label1, *Label2, *Button1, *Timer1, TrackBar1, *Form1}; }
 

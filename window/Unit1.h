@@ -30,6 +30,7 @@ public:
   void TrackBar1Change(TComponent& Sender);
 
   [[nodiscard]] TPublished published() override;
+  [[nodiscard]] TFontStandIns fontStandIns() const override;
 
 private:
   [[nodiscard]] TDictationScreen screen();
