@@ -69,6 +69,7 @@ function(zapovik_web_fonts table)
     VERBATIM)
 
   file(STRINGS ${table} lines REGEX "^[^#]")
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${table})
   set(fonts "")
   set(files "")
   set(faces "")
