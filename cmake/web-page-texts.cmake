@@ -2,13 +2,14 @@
 # SPDX-License-Identifier: MIT
 
 # Writes every text the pages can show, read from the sources that hold them, for
-# pyftsubset's --text-file: the captions of the stored layouts, the string literals of the
-# dictation, the digits of the slider's number; printable ASCII, which the one-line start-up
-# error is written in (program names, the layout reader's messages, URLs, the browser's
-# messages); and every character of the page side's script (the close box's ×).
+# pyftsubset's --text-file: the characters given, which no source holds; the captions of the
+# stored layouts, the string literals of the sources; printable ASCII, which the one-line
+# start-up error is written in (program names, the layout reader's messages, URLs, the
+# browser's messages); and every character of the page side's script (the close box's ×).
 # Run at build time:
-#   cmake "-DLAYOUTS=..." "-DLITERALS=..." -DPAGE_SCRIPT=web.js -DOUTPUT=file -P web-page-texts.cmake
-set(texts "0123456789")
+#   cmake "-DCHARACTERS=..." "-DLAYOUTS=..." "-DLITERALS=..." -DPAGE_SCRIPT=web.js -DOUTPUT=file
+#         -P web-page-texts.cmake
+set(texts "${CHARACTERS}")
 foreach(layout IN LISTS LAYOUTS)
   file(STRINGS ${layout} lines ENCODING UTF-8 REGEX "^ *Caption *=")
   foreach(line IN LISTS lines)

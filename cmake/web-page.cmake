@@ -13,28 +13,16 @@ set(ZAPOVIK_WEB_DIR ${PROJECT_SOURCE_DIR}/components/web)
 # What the pages' build makes once, for every folder of pages, and the web backend reads.
 set(ZAPOVIK_WEB_GENERATED ${PROJECT_BINARY_DIR}/web-page)
 
-# The fonts (components/web/page-fonts.txt): the Linux desktop's own, from Debian's font
-# packages, cut down at build time to the glyphs of every text the pages can show, read from
-# the sources that hold the texts (web-page-texts.cmake), and made WOFF2, with their metrics
-# (but the line gap, web-font-name.py) and hinting as they are. Each font has every text's
-# glyphs, whichever font a layout gives a text, and printable ASCII besides: FreeType's
-# auto-hinter, which Chromium uses on Linux, measures Latin letters to place the digits, and
-# the slider's "2" came out a pixel taller without them. Debian's own Python runs the font
-# tools, whatever python3 comes first.
+# The pages' fonts, from a window's table of them (zapovik_web_fonts): the Linux desktop's
+# own, from Debian's font packages, cut down at build time to the glyphs of every text the
+# pages can show, read from the sources that hold the texts (web-page-texts.cmake), and made
+# WOFF2, with their metrics (but the line gap, web-font-name.py) and hinting as they are.
+# Each font has every text's glyphs, whichever font a layout gives a text, and printable
+# ASCII besides: FreeType's auto-hinter, which Chromium uses on Linux, measures Latin letters
+# to place the digits, and digits came out a pixel taller without them. Debian's own Python
+# runs the font tools, whatever python3 comes first.
 find_program(ZAPOVIK_PYFTSUBSET pyftsubset PATHS /usr/bin NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 find_program(ZAPOVIK_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
-set(zapovik_web_texts ${ZAPOVIK_WEB_GENERATED}/texts.txt)
-file(GLOB zapovik_web_layouts ${PROJECT_SOURCE_DIR}/window/*.layout)
-file(GLOB zapovik_web_literals ${PROJECT_SOURCE_DIR}/exercise/*.h ${PROJECT_SOURCE_DIR}/exercise/*.cpp)
-add_custom_command(
-  OUTPUT ${zapovik_web_texts}
-  COMMAND ${CMAKE_COMMAND} "-DLAYOUTS=${zapovik_web_layouts}" "-DLITERALS=${zapovik_web_literals}"
-          -DPAGE_SCRIPT=${ZAPOVIK_WEB_DIR}/web.js -DOUTPUT=${zapovik_web_texts}
-          -P ${PROJECT_SOURCE_DIR}/cmake/web-page-texts.cmake
-  DEPENDS ${PROJECT_SOURCE_DIR}/cmake/web-page-texts.cmake ${zapovik_web_layouts} ${zapovik_web_literals}
-          ${ZAPOVIK_WEB_DIR}/web.js
-  COMMENT "Texts the pages show"
-  VERBATIM)
 
 # The font file of that name in the first of the packages that holds one, as dpkg lists
 # their files, and that package.
@@ -56,12 +44,30 @@ function(zapovik_web_font_source name packages source_variable package_variable)
   message(FATAL_ERROR "${name} is missing: none of ${packages} installed holds it (scripts/install-deps.sh)")
 endfunction()
 
-# Makes each font of page-fonts.txt, and from the same lines: the pages' style sheet, which
-# is window.css with the fonts' @font-face rules after it, the pages' preloads of the fonts
-# (ZAPOVIK_PAGE_FONT_LINKS, for page.html.in), the web backend's table of the family each
-# stand-in has on the page (page-font-families.inc), and the list of the fonts as
-# "file|package" (zapovik_web_fonts) for each folder of pages.
-function(zapovik_web_fonts_of table)
+# Makes the pages' fonts, once for all folders of pages: each font of the table, cut down to
+# the glyphs of the stored layouts' captions, of the string literals of the sources, and of
+# the characters given, which no source holds (those a window makes as it runs). From the
+# same lines of the table: the pages' style sheet, which is window.css with the fonts'
+# @font-face rules after it, the pages' preloads of the fonts (ZAPOVIK_PAGE_FONT_LINKS, for
+# page.html.in), the web backend's table of the family each stand-in has on the page
+# (page-font-families.inc), and the list of the fonts as "file|package" for each folder of
+# pages (both global properties).
+# Usage: zapovik_web_fonts(table LAYOUTS file... SOURCES file... [CHARACTERS text])
+function(zapovik_web_fonts table)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "CHARACTERS" "LAYOUTS;SOURCES")
+  get_filename_component(table ${table} ABSOLUTE)
+  list(TRANSFORM arg_LAYOUTS PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ REGEX "^[^/]")
+  list(TRANSFORM arg_SOURCES PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ REGEX "^[^/]")
+  set(texts ${ZAPOVIK_WEB_GENERATED}/texts.txt)
+  add_custom_command(
+    OUTPUT ${texts}
+    COMMAND ${CMAKE_COMMAND} "-DLAYOUTS=${arg_LAYOUTS}" "-DLITERALS=${arg_SOURCES}" "-DCHARACTERS=${arg_CHARACTERS}"
+            -DPAGE_SCRIPT=${ZAPOVIK_WEB_DIR}/web.js -DOUTPUT=${texts}
+            -P ${PROJECT_SOURCE_DIR}/cmake/web-page-texts.cmake
+    DEPENDS ${PROJECT_SOURCE_DIR}/cmake/web-page-texts.cmake ${arg_LAYOUTS} ${arg_SOURCES} ${ZAPOVIK_WEB_DIR}/web.js
+    COMMENT "Texts the pages show"
+    VERBATIM)
+
   file(STRINGS ${table} lines REGEX "^[^#]")
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${table})
   set(fonts "")
@@ -102,10 +108,10 @@ function(zapovik_web_fonts_of table)
     add_custom_command(
       OUTPUT ${font}
       COMMAND ${CMAKE_COMMAND} -E make_directory ${ZAPOVIK_WEB_GENERATED}/subsets ${ZAPOVIK_WEB_GENERATED}/fonts
-      COMMAND ${ZAPOVIK_PYFTSUBSET} ${source} --text-file=${zapovik_web_texts} --name-IDs=* --drop-tables+=FFTM
+      COMMAND ${ZAPOVIK_PYFTSUBSET} ${source} --text-file=${texts} --name-IDs=* --drop-tables+=FFTM
               --output-file=${subset}
       COMMAND ${ZAPOVIK_PYTHON} ${PROJECT_SOURCE_DIR}/cmake/web-font-name.py ${subset} ${stand_in} ${family} ${font}
-      DEPENDS ${source} ${zapovik_web_texts} ${PROJECT_SOURCE_DIR}/cmake/web-font-name.py
+      DEPENDS ${source} ${texts} ${PROJECT_SOURCE_DIR}/cmake/web-font-name.py
       COMMENT "Font ${name}.woff2: ${stand_in} ${weight} as ${family}"
       VERBATIM)
     list(APPEND files ${font})
@@ -134,10 +140,9 @@ function(zapovik_web_fonts_of table)
     "${window_rules}\n/* The page's fonts: Debian's, cut down to the glyphs the pages show; their licences are in fonts/.\n   The page's own texts are in the default font. */\n${faces}body {\n  font-family: \"${default_family}\", sans-serif;\n}\n")
   file(CONFIGURE OUTPUT ${ZAPOVIK_WEB_GENERATED}/page-font-families.inc @ONLY CONTENT "${families}")
   string(STRIP "${links}" links)
-  set(ZAPOVIK_PAGE_FONT_LINKS "${links}" PARENT_SCOPE)
-  set(zapovik_web_fonts "${fonts}" PARENT_SCOPE)
+  set_property(GLOBAL PROPERTY ZAPOVIK_PAGE_FONT_LINKS "${links}")
+  set_property(GLOBAL PROPERTY ZAPOVIK_WEB_FONTS "${fonts}")
 endfunction()
-zapovik_web_fonts_of(${ZAPOVIK_WEB_DIR}/page-fonts.txt)
 
 # The program's icon, the same drawing as on the desktops: for the pages' tabs, and at the
 # sizes a web app's manifest asks for.
@@ -171,7 +176,8 @@ function(zapovik_web_assets directory)
     list(APPEND inputs ${zapovik_web_icons}/icon-${size}.png)
     list(APPEND commands COMMAND ${CMAKE_COMMAND} -E copy_if_different ${zapovik_web_icons}/icon-${size}.png ${directory}/)
   endforeach()
-  foreach(font IN LISTS zapovik_web_fonts)
+  get_property(fonts GLOBAL PROPERTY ZAPOVIK_WEB_FONTS)
+  foreach(font IN LISTS fonts)
     string(REPLACE "|" ";" font "${font}")
     list(GET font 0 name)
     list(GET font 1 package)
@@ -205,6 +211,7 @@ function(zapovik_web_page target)
   if(arg_SITE)
     set(ZAPOVIK_PAGE_SITE "<link rel=\"manifest\" href=\"manifest.webmanifest\">\n<script src=\"site.js\" defer></script>\n")
   endif()
+  get_property(ZAPOVIK_PAGE_FONT_LINKS GLOBAL PROPERTY ZAPOVIK_PAGE_FONT_LINKS)
   configure_file(${ZAPOVIK_WEB_DIR}/page.html.in ${directory}/${target}.html @ONLY)
   zapovik_web_assets(${directory})
   string(MD5 key ${directory})

@@ -8,7 +8,7 @@
 # --dpi makes the prefix's display N dots per inch, as Windows' display scale does: 120 is
 # 125 %, 144 is 150 %, 192 is 200 %. Without it a new prefix has 96 and an old one keeps its own.
 # Quiet, in a UTF-8 locale, with no dialogs, with Wine's own user-interface fonts, and with
-# the free fonts that stand in for the layouts' Windows fonts (components/font-stand-ins.txt),
+# the free fonts that stand in for the layouts' Windows fonts (window/font-stand-ins.txt),
 # so that every text fits the box stored for it. Wine draws the windows' frames itself: a
 # window that a window manager frames is hidden only once the manager confirms it, and the
 # virtual displays of the tests have none, so each hide would wait two seconds.
@@ -69,7 +69,7 @@ prepare() {
   local stored stand_in
   while IFS='=' read -r stored stand_in; do
     quietly "$wine" reg add "$replacements" /v "$stored" /d "$stand_in" /f
-  done < <(sed -n 's/^ *\([^#][^=]*[^ =]\) *= *\(.*[^ ]\) *$/\1=\2/p' "$(dirname "$0")/../components/font-stand-ins.txt")
+  done < <(sed -n 's/^ *\([^#][^=]*[^ =]\) *= *\(.*[^ ]\) *$/\1=\2/p' "$(dirname "$0")/../window/font-stand-ins.txt")
   quietly "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f
   # Where Wine's display settings keep the scale.
   local key

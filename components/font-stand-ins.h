@@ -10,13 +10,16 @@ struct TFontStandIn {
   std::string_view standIn;
 };
 
-// The free fonts that stand in for the Windows fonts the layouts name (font-stand-ins.txt).
-std::span<const TFontStandIn> fontStandIns();
+// The free fonts that a window is drawn in where the Windows fonts its layouts name are
+// missing (on the Linux desktop, in the web pages), as the window hands them in
+// (TForm::fontStandIns, zapovik_font_stand_ins).
+struct TFontStandIns {
+  std::span<const TFontStandIn> families;
+  // The user-interface font, which layouts call "default", where a backend picks it; without
+  // a family, the backend's own.
+  std::string_view defaultFamily;
+  int defaultPixelHeight = 0;
 
-// The family that shows a stored font name: its stand-in, or the name itself.
-std::string_view fontFamilyFor(std::string_view storedName);
-
-// The user-interface font where a backend picks it: small enough for "Час на відповідь" in
-// its stored 89 x 15 box, as the Windows one is.
-inline constexpr std::string_view defaultFontFamily = "Liberation Sans";
-inline constexpr int defaultFontPixelHeight = 11;
+  // The family that shows a stored font name: its stand-in, or the name itself.
+  [[nodiscard]] std::string_view familyFor(std::string_view storedName) const;
+};

@@ -58,6 +58,8 @@ std::vector<const TLabel*> TForm::namingLabels() const {
 
 TPublished TForm::published() { return {}; }
 
+TFontStandIns TForm::fontStandIns() const { return {}; }
+
 void TForm::assign(const TLayoutProperty& property, const THandlerLookup& handlers) {
   const std::string& name = property.name();
   if (name == "BorderStyle") {

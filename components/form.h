@@ -3,6 +3,7 @@
 #pragma once
 
 #include "control.h"
+#include "font-stand-ins.h"
 
 #include <functional>
 #include <vector>
@@ -34,6 +35,9 @@ public:
 
   // The fields and handlers that a stored layout may bind, by name.
   [[nodiscard]] virtual TPublished published();
+  // The free fonts the form is drawn in where its layout's Windows fonts are missing; none
+  // by default.
+  [[nodiscard]] virtual TFontStandIns fontStandIns() const;
 
   void assign(const TLayoutProperty& property, const THandlerLookup& handlers) override;
   void realize(TBackend& backend, TPeer* parent) override;

@@ -11,6 +11,7 @@
 #include "trackbar.h"
 #include "layout/parser.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <set>
@@ -34,13 +35,15 @@ constexpr std::array<ComponentClass, 4> componentClasses{{
     {TTimer::staticClassName, make<TTimer>},
 }};
 
+// The handlers a layout may name: the optional ones only where it has the optional part.
 class PublishedHandlers final : public THandlerLookup {
 public:
-  explicit PublishedHandlers(const TPublished& published) : published_(published) {}
+  PublishedHandlers(const TPublished& published, bool optionalPart)
+      : published_(published), optionalPart_(optionalPart) {}
 
   [[nodiscard]] const TNotifyEvent* find(std::string_view handlerName) const override {
     for (const auto& method : published_.methods()) {
-      if (method.name == handlerName) {
+      if (method.name == handlerName && (optionalPart_ || !method.optional)) {
         return &method.handler;
       }
     }
@@ -49,7 +52,16 @@ public:
 
 private:
   const TPublished& published_;
+  bool optionalPart_;
 };
+
+// Whether the layout has the form's optional part: any of its optional fields.
+bool hasOptionalPart(const TPublished& published, const TLayoutNode& root) {
+  return std::any_of(published.fields().begin(), published.fields().end(), [&root](const TPublished::Field& field) {
+    return field.optional && std::any_of(root.children.begin(), root.children.end(),
+                                         [&field](const TLayoutNode& node) { return node.name == field.name; });
+  });
+}
 
 std::unique_ptr<TComponent> createComponent(const TLayoutNode& node) {
   for (const auto& componentClass : componentClasses) {
@@ -94,11 +106,15 @@ TComponent* findByName(const std::vector<std::unique_ptr<TComponent>>& component
   return nullptr;
 }
 
-// Checks every field before binding any, so that a failed read leaves all of them unset.
-void checkFields(const TPublished& published, const std::vector<std::unique_ptr<TComponent>>& children,
-                 std::string_view formClass) {
+// Checks every field before binding any, so that a failed read leaves all of them unset. The
+// optional ones are needed where the layout has the optional part, all of them.
+void checkFields(const TPublished& published, bool optionalPart,
+                 const std::vector<std::unique_ptr<TComponent>>& children, std::string_view formClass) {
   for (const auto& field : published.fields()) {
     const TComponent* component = findByName(children, field.name);
+    if (component == nullptr && field.optional && !optionalPart) {
+      continue;
+    }
     if (component == nullptr) {
       throw TLayoutError("field " + field.name + " of " + std::string(formClass) + " is not created by the layout");
     }
@@ -118,13 +134,14 @@ void readLayout(TForm& form, std::string_view text) {
     throw TLayoutError(root.where, "the layout is for " + root.className + ", not for " + std::string(form.className()));
   }
   const TPublished published = form.published();
-  const PublishedHandlers handlers(published);
+  const bool optionalPart = hasOptionalPart(published, root);
+  const PublishedHandlers handlers(published, optionalPart);
 
   auto children = createChildren(root, handlers);
   for (const auto& child : children) {
     child->resolveReferences([&children](std::string_view name) { return findByName(children, name); });
   }
-  checkFields(published, children, form.className());
+  checkFields(published, optionalPart, children, form.className());
   form.setName(root.name);
   assignAll(form, root, handlers);
 

@@ -5,38 +5,30 @@
 #include "components/published.h"
 #include "exercise/answer-time.h"
 
+#include <array>
+
+namespace {
+#include "font-stand-ins.inc"
+}  // namespace
+
 TForm1* Form1 = nullptr;
 
 TPublished TForm1::published() {
   TPublished table;
-  table.field("Button1", Button1).field("Label1", Label1).field("Label2", Label2);
-#if ZAPOVIK_ANSWER_TIME_SLIDER
-  table.field("Label3", Label3).field("Label4", Label4);
-#endif
-  table.field("Timer1", Timer1);
-#if ZAPOVIK_ANSWER_TIME_SLIDER
-  table.field("TrackBar1", TrackBar1);
-#endif
-  table.method("Button1Click", *this, &TForm1::Button1Click).method("Timer1Timer", *this, &TForm1::Timer1Timer);
-#if ZAPOVIK_ANSWER_TIME_SLIDER
-  table.method("TrackBar1Change", *this, &TForm1::TrackBar1Change);
-#endif
+  table.field("Button1", Button1).field("Label1", Label1).field("Label2", Label2).field("Timer1", Timer1);
+  table.optionalField("Label3", Label3).optionalField("Label4", Label4).optionalField("TrackBar1", TrackBar1);
+  table.method("Button1Click", *this, &TForm1::Button1Click)
+      .method("Timer1Timer", *this, &TForm1::Timer1Timer)
+      .optionalMethod("TrackBar1Change", *this, &TForm1::TrackBar1Change);
   return table;
 }
 
-TDictationScreen TForm1::screen() {
-#if ZAPOVIK_ANSWER_TIME_SLIDER
-  TTrackBar* answerTimeSlider = TrackBar1;
-#else
-  TTrackBar* answerTimeSlider = nullptr;
-#endif
-  return {*Label1, *Label2, *Button1, *Timer1, answerTimeSlider, *Form1};
-}
+TFontStandIns TForm1::fontStandIns() const { return windowFontStandIns; }
+
+TDictationScreen TForm1::screen() { return {*Label1, *Label2, *Button1, *Timer1, TrackBar1, *Form1}; }
 
 void TForm1::Button1Click(TComponent&) { startDictation(screen()); }
 
 void TForm1::Timer1Timer(TComponent&) { tickDictation(screen()); }
 
-#if ZAPOVIK_ANSWER_TIME_SLIDER
 void TForm1::TrackBar1Change(TComponent&) { showAnswerTime(*TrackBar1, *Label4, *Timer1); }
-#endif

@@ -9,10 +9,6 @@
 #include "components/trackbar.h"
 #include "exercise/dictation.h"
 
-#ifndef ZAPOVIK_ANSWER_TIME_SLIDER
-#error "ZAPOVIK_ANSWER_TIME_SLIDER must be 1 (the slider build) or 0 (the fixed build)"
-#endif
-
 // The dictation's one window; its look and bindings come from the stored layout TFORM1.
 class TForm1 : public TForm {
 public:
@@ -22,22 +18,19 @@ public:
   TButton* Button1 = nullptr;
   TLabel* Label1 = nullptr;
   TLabel* Label2 = nullptr;
-#if ZAPOVIK_ANSWER_TIME_SLIDER
+  TTimer* Timer1 = nullptr;
+  // The answer-time slider and its labels: only the slider program's layout has them, and
+  // in the fixed program they stay null.
   TLabel* Label3 = nullptr;
   TLabel* Label4 = nullptr;
-#endif
-  TTimer* Timer1 = nullptr;
-#if ZAPOVIK_ANSWER_TIME_SLIDER
   TTrackBar* TrackBar1 = nullptr;
-#endif
 
   void Button1Click(TComponent& Sender);
   void Timer1Timer(TComponent& Sender);
-#if ZAPOVIK_ANSWER_TIME_SLIDER
   void TrackBar1Change(TComponent& Sender);
-#endif
 
   [[nodiscard]] TPublished published() override;
+  [[nodiscard]] TFontStandIns fontStandIns() const override;
 
 private:
   [[nodiscard]] TDictationScreen screen();

@@ -21,7 +21,6 @@ QtBackend::QtBackend(std::string_view programName) : programName_(programName) {
   application_ = std::make_unique<QApplication>(argc_, argv_);
   // The main form's close ends the loop, through TApplication, on every backend alike.
   QApplication::setQuitOnLastWindowClosed(false);
-  setUpFonts();
   installAccessibility();
 }
 
@@ -31,6 +30,10 @@ std::unique_ptr<TPeer> QtBackend::createPeer(TForm& form) {
   // The first form is the main one, as for TApplication.
   const bool main = !mainFormCreated_;
   mainFormCreated_ = true;
+  // The application has one font: the main form's, set before its first widget exists.
+  if (main) {
+    setUpFonts(form.fontStandIns());
+  }
   return std::make_unique<QtFormPeer>(form, main);
 }
 

@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: MIT
 #include "font-setup.h"
 
-#include "components/font-stand-ins.h"
-
 #include <QApplication>
 #include <QFont>
 
@@ -11,11 +9,13 @@ namespace {
 QString toQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 }  // namespace
 
-void setUpFonts() {
-  for (const auto& [storedName, standIn] : fontStandIns()) {
+void setUpFonts(const TFontStandIns& standIns) {
+  for (const auto& [storedName, standIn] : standIns.families) {
     QFont::insertSubstitution(toQString(storedName), toQString(standIn));
   }
-  QFont ui(toQString(defaultFontFamily));
-  ui.setPixelSize(defaultFontPixelHeight);
-  QApplication::setFont(ui);
+  if (!standIns.defaultFamily.empty()) {
+    QFont ui(toQString(standIns.defaultFamily));
+    ui.setPixelSize(standIns.defaultPixelHeight);
+    QApplication::setFont(ui);
+  }
 }

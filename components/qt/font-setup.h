@@ -2,5 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// Sets the application's user-interface font, and the free stand-ins for the layouts' Windows fonts.
-void setUpFonts();
+#include "components/font-stand-ins.h"
+
+// Sets the free stand-ins for a form's Windows fonts, and the application's user-interface
+// font where the form names one.
+void setUpFonts(const TFontStandIns& standIns);

@@ -3,10 +3,9 @@
 
 #include "font.h"
 
-#include "components/font-stand-ins.h"
-
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 #include <string_view>
 
 namespace {
@@ -15,14 +14,20 @@ struct TPageFontFamily {
   std::string_view onThePage;
 };
 
-// The page ships its own cut-down copies of the stand-ins, some under a name of ours
-// (page-fonts.txt, through the build).
+// The page ships its own cut-down copies of the stand-ins, some under a name of ours (the
+// pages' font table, through the build: zapovik_web_fonts).
 constexpr std::array pageFamilies{
 #include "page-font-families.inc"
 };
 
+// The page has one set of fonts, as a desktop application has: its window's.
+TFontStandIns pageStandIns;
+
 std::string familyOf(const std::string& name) {
-  const std::string_view standIn = name == "default" ? defaultFontFamily : fontFamilyFor(name);
+  if (name == "default" && pageStandIns.defaultFamily.empty()) {
+    throw std::logic_error("a form shown on the page names no user-interface font (TForm::fontStandIns)");
+  }
+  const std::string_view standIn = name == "default" ? pageStandIns.defaultFamily : pageStandIns.familyFor(name);
   const auto* found = std::find_if(pageFamilies.begin(), pageFamilies.end(),
                                    [standIn](const TPageFontFamily& entry) { return entry.standIn == standIn; });
   const std::string_view family = found == pageFamilies.end() ? standIn : found->onThePage;
@@ -38,6 +43,9 @@ std::string cssColor(TColor color) {
 }
 }  // namespace
 
+void usePageFontStandIns(const TFontStandIns& standIns) { pageStandIns = standIns; }
+
 WebFontStyle toWebFontStyle(const TFont& font) {
-  return {familyOf(font.name), font.height == 0 ? -defaultFontPixelHeight : font.height, cssColor(font.color)};
+  return {familyOf(font.name), font.height == 0 ? -pageStandIns.defaultPixelHeight : font.height,
+          cssColor(font.color)};
 }

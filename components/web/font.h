@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "components/font-stand-ins.h"
 #include "components/font.h"
 
 #include <string>
@@ -16,5 +17,8 @@ struct WebFontStyle {
   // A CSS colour, or empty for the window's own text colour.
   std::string color;
 };
+
+// The fonts the page's texts are in from now on: the stand-ins its window hands in.
+void usePageFontStandIns(const TFontStandIns& standIns);
 
 WebFontStyle toWebFontStyle(const TFont& font);

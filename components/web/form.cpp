@@ -5,8 +5,10 @@
 
 #include "components/label.h"
 #include "control.h"
+#include "font.h"
 
 WebFormPeer::WebFormPeer(TForm& form) : form_(form), node_(WebNode::window()) {
+  usePageFontStandIns(form.fontStandIns());
   node_.setFont(form.font());
   // The title bar's close box closes the form.
   node_.listen([this](int) { form_.close(); });

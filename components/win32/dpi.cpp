@@ -38,7 +38,7 @@ LOGFONTW messageFontAt(UINT dpi) {
   // Scaled from the size the stored boxes were made for, rounded towards zero: the same as
   // Windows' own at its usual scales (9 points is 12 pixels at 96 dpi, 18 at 144), and where
   // the 96-dpi size is itself rounded up (Wine's 8-point Tahoma is 11 pixels, not 10.7),
-  // rounding up again would make "Час на відповідь" outgrow its box by a pixel.
+  // rounding up again would make a text that just fits its stored box outgrow it by a pixel.
   LOGFONTW& font = metrics.lfMessageFont;
   font.lfHeight = static_cast<LONG>(static_cast<LONGLONG>(font.lfHeight) * dpi / from);
   return font;

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Zapovik contributors
 // SPDX-License-Identifier: MIT
+#include "headless/stored-build.h"
 #include "support/program-form.h"
 
 namespace {

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Zapovik contributors
 // SPDX-License-Identifier: MIT
+#include "headless/stored-build.h"
 #include "support/program-form.h"
 
 #include "components/published.h"
@@ -109,23 +110,33 @@ TEST_F(StoredWindow, CreatesItsComponentsInStoredOrder) {
   EXPECT_EQ(names, expected);
 }
 
-TEST_F(StoredWindow, PublishesExactlyThisBuildsFieldsAndHandlers) {
+// Both programs' window publishes the same table; the slider's part is optional, and the
+// fixed program's layout leaves it out, so that its fields stay null.
+TEST_F(StoredWindow, PublishesItsFieldsAndHandlersWithTheSliderOptional) {
   const TPublished published = form->published();
-  std::vector<std::string> fields;
+  std::vector<std::pair<std::string, bool>> fields;
   for (const auto& field : published.fields()) {
-    fields.push_back(field.name);
+    fields.emplace_back(field.name, field.optional);
   }
-  std::vector<std::string> methods;
+  std::vector<std::pair<std::string, bool>> methods;
   for (const auto& method : published.methods()) {
-    methods.push_back(method.name);
+    methods.emplace_back(method.name, method.optional);
   }
-  if (sliderBuild) {
-    EXPECT_EQ(fields, (std::vector<std::string>{"Button1", "Label1", "Label2", "Label3", "Label4", "Timer1", "TrackBar1"}));
-    EXPECT_EQ(methods, (std::vector<std::string>{"Button1Click", "Timer1Timer", "TrackBar1Change"}));
-  } else {
-    EXPECT_EQ(fields, (std::vector<std::string>{"Button1", "Label1", "Label2", "Timer1"}));
-    EXPECT_EQ(methods, (std::vector<std::string>{"Button1Click", "Timer1Timer"}));
-    EXPECT_EQ(controlNamed(*form, "TrackBar1"), nullptr);
+  EXPECT_EQ(fields, (std::vector<std::pair<std::string, bool>>{{"Button1", false},
+                                                               {"Label1", false},
+                                                               {"Label2", false},
+                                                               {"Timer1", false},
+                                                               {"Label3", true},
+                                                               {"Label4", true},
+                                                               {"TrackBar1", true}}));
+  EXPECT_EQ(methods, (std::vector<std::pair<std::string, bool>>{
+                         {"Button1Click", false}, {"Timer1Timer", false}, {"TrackBar1Change", true}}));
+  const std::vector<std::pair<const TComponent*, std::string_view>> sliderPart{
+      {form->Label3, "Label3"}, {form->Label4, "Label4"}, {form->TrackBar1, "TrackBar1"}};
+  for (const auto& [field, name] : sliderPart) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(field, controlNamed(*form, name));
+    EXPECT_EQ(field != nullptr, sliderBuild);
   }
 }
 

@@ -18,27 +18,38 @@ public:
 
   TButton* Button1 = nullptr;
   TLabel* Label1 = nullptr;
+  // A part that some layouts leave out.
+  TButton* More1 = nullptr;
+  TLabel* Hint1 = nullptr;
   int clicks = 0;
+  int moreClicks = 0;
 
   void Button1Click(TComponent&) { ++clicks; }
+  void More1Click(TComponent&) { ++moreClicks; }
 
   [[nodiscard]] TPublished published() override {
     TPublished table;
     table.field("Button1", Button1).field("Label1", Label1).method("Button1Click", *this, &TTestForm::Button1Click);
+    table.optionalField("More1", More1).optionalField("Hint1", Hint1);
+    table.optionalMethod("More1Click", *this, &TTestForm::More1Click);
     return table;
   }
 };
 
-std::string formWith(const std::string& body) {
+// The label's body, then other components after it.
+std::string formWith(const std::string& body, const std::string& others = "") {
   return "object Form1: TTestForm\n"
          "  object Button1: TButton\n"
          "    OnClick = Button1Click\n"
          "  end\n"
          "  object Label1: TLabel\n" +
          body +
-         "  end\n"
+         "  end\n" + others +
          "end\n";
 }
+
+const std::string more1 = "  object More1: TButton\n    OnClick = More1Click\n  end\n";
+const std::string hint1 = "  object Hint1: TLabel\n  end\n";
 
 TEST(LayoutReader, BuildsTheFormAndBindsFieldsAndHandlers) {
   TTestForm form;
@@ -52,6 +63,20 @@ TEST(LayoutReader, BuildsTheFormAndBindsFieldsAndHandlers) {
   EXPECT_EQ(form.clicks, 0) << "reading runs no handler";
   form.Button1->click();
   EXPECT_EQ(form.clicks, 1);
+  EXPECT_EQ(form.More1, nullptr) << "a layout without the optional part leaves its fields unset";
+  EXPECT_EQ(form.Hint1, nullptr);
+}
+
+TEST(LayoutReader, BindsTheOptionalPartWhereTheLayoutHasIt) {
+  TTestForm form;
+  readLayout(form, formWith("", more1 + hint1));
+  ASSERT_NE(form.More1, nullptr);
+  ASSERT_NE(form.Hint1, nullptr);
+  EXPECT_EQ(form.More1->name(), "More1");
+  EXPECT_EQ(form.Hint1->name(), "Hint1");
+  form.More1->click();
+  EXPECT_EQ(form.moreClicks, 1);
+  EXPECT_EQ(form.clicks, 0);
 }
 
 struct BadLayout {
@@ -86,6 +111,12 @@ TEST(LayoutReader, RejectsBadLayoutsWithAClearMessage) {
        "field Label1 of TTestForm is not created by the layout"},
       {"field of the wrong class", "object Form1: TTestForm\n  object Button1: TButton\n  end\n  object Label1: TButton\n  end\nend\n",
        "field Label1 of TTestForm is a TLabel, but the layout creates a TButton"},
+      {"half the optional part", formWith("", more1), "field Hint1 of TTestForm is not created by the layout"},
+      {"optional handler without the optional part",
+       "object Form1: TTestForm\n  object Button1: TButton\n    OnClick = More1Click\n  end\nend\n",
+       "line 3, column 5: Button1.OnClick: unknown handler More1Click"},
+      {"optional field of the wrong class", formWith("", hint1 + "  object More1: TLabel\n  end\n"),
+       "field More1 of TTestForm is a TButton, but the layout creates a TLabel"},
       {"label naming nothing", formWith("    FocusControl = Button2\n"), "line 6, column 5: Label1.FocusControl: no control Button2 to name"},
       {"label naming itself", formWith("    FocusControl = Label1\n"), "line 6, column 5: Label1.FocusControl: no control Label1 to name"},
       {"nested component", "object Form1: TTestForm\n  object Button1: TButton\n    object Label1: TLabel\n    end\n  end\nend\n",
@@ -103,6 +134,8 @@ TEST(LayoutReader, RejectsBadLayoutsWithAClearMessage) {
     EXPECT_TRUE(form.components().empty()) << "a failed read leaves no half-built window";
     EXPECT_EQ(form.Button1, nullptr);
     EXPECT_EQ(form.Label1, nullptr);
+    EXPECT_EQ(form.More1, nullptr);
+    EXPECT_EQ(form.Hint1, nullptr);
   }
 }
 

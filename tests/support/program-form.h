@@ -8,8 +8,6 @@
 
 #include <gtest/gtest.h>
 
-inline constexpr bool sliderBuild = ZAPOVIK_ANSWER_TIME_SLIDER != 0;
-
 // Creates the main window as the program does, from this build's embedded layout, for a
 // fresh run of the program: the tick count starts at zero.
 inline TForm1& createProgramForm(TApplication& application) {

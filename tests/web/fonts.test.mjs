@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Zapovik contributors
 // SPDX-License-Identifier: MIT
 
-// The pages' fonts: cut-down copies of Debian's (components/web/page-fonts.txt), each with
+// The pages' fonts: cut-down copies of Debian's (window/page-fonts.txt), each with
 // every glyph of every text the page draws in it, for a missing one would be drawn from
 // another font without a word; with Debian's metrics but no line gap, named as their
 // licences allow, and each licence beside it.

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Zapovik contributors
 // SPDX-License-Identifier: MIT
 
-// The pages' fonts as components/web/page-fonts.txt names them, each found as the build
+// The pages' fonts as window/page-fonts.txt names them, each found as the build
 // finds it (cmake/web-page.cmake): the file of that name in the first of its packages
 // that holds one, as dpkg lists their files.
 import { execFileSync } from 'node:child_process';
@@ -9,7 +9,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
-const table = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../components/web/page-fonts.txt');
+const table = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../window/page-fonts.txt');
 
 // The files dpkg lists for a package, none for one not installed.
 function filesOf(packageName) {
