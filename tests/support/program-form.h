@@ -8,6 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+// A place in a failure message as the layout writes it, rather than as bytes.
+inline void PrintTo(const TBounds& bounds, std::ostream* out) {
+  *out << "{Left " << bounds.left << ", Top " << bounds.top << ", Width " << bounds.width << ", Height " << bounds.height
+       << "}";
+}
+
 // Creates the main window as the program does, from this build's embedded layout, for a
 // fresh run of the program: the tick count starts at zero.
 inline TForm1& createProgramForm(TApplication& application) {
