@@ -29,17 +29,7 @@ esac
 only=${2:-}
 wanted() { [[ $1 == "$only"* ]]; }
 source bench/lib/wait-for-exit.sh
-runtime=""
-if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
-  runtime=$(mktemp -d)
-  export XDG_RUNTIME_DIR=$runtime
-fi
-pid=""
-cleanup() {
-  [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
-  [ -z "$runtime" ] || rm -rf "$runtime"
-}
-trap cleanup EXIT
+source tests/support/program-session.sh
 out=docs/screenshots
 
 # shoot NAME: the window's area of the screen, as the learner sees it.

@@ -9,6 +9,7 @@
 #include "components/form.h"
 #include "components/trackbar.h"
 #include "components/win32/control.h"
+#include "support/narrow.h"
 
 #include <commctrl.h>
 #include <windows.h>
@@ -25,14 +26,6 @@
 #include <vector>
 
 namespace {
-
-std::string narrow(std::wstring_view text) {
-  const int size = static_cast<int>(text.size());
-  const int length = WideCharToMultiByte(CP_UTF8, 0, text.data(), size, nullptr, 0, nullptr, nullptr);
-  std::string result(static_cast<std::size_t>(length), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, text.data(), size, result.data(), length, nullptr, nullptr);
-  return result;
-}
 
 HWND findShownWindow(const TControl& control) {
   if (const auto* form = dynamic_cast<const TForm*>(&control)) {

@@ -11,18 +11,7 @@
 # --storm floods the window with input: thousands of slider moves before Start (ending at
 # --slider-to), Start pressed many times and held down, then keys for the slider after Start.
 set -euo pipefail
-# A desktop session provides this; without it Qt warns on stderr.
-runtime=""
-if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
-  runtime=$(mktemp -d)
-  export XDG_RUNTIME_DIR=$runtime
-fi
-pid=""
-cleanup() {
-  [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
-  [ -z "$runtime" ] || rm -rf "$runtime"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/../support/program-session.sh"
 
 period=""
 slider_to=""

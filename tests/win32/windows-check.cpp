@@ -12,6 +12,8 @@
 //   windows-check message-box TITLE       waits for a message box, prints its text and icon colour
 #include <windows.h>
 
+#include "support/narrow.h"
+
 #include <msi.h>
 #include <objbase.h>
 #include <shlobj.h>
@@ -21,14 +23,6 @@
 #include <vector>
 
 namespace {
-std::string narrow(std::wstring_view text) {
-  const int size = static_cast<int>(text.size());
-  const int length = WideCharToMultiByte(CP_UTF8, 0, text.data(), size, nullptr, 0, nullptr, nullptr);
-  std::string result(static_cast<std::size_t>(length), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, text.data(), size, result.data(), length, nullptr, nullptr);
-  return result;
-}
-
 void print(std::string_view name, std::wstring_view value) {
   std::printf("%.*s=%s\n", static_cast<int>(name.size()), name.data(), narrow(value).c_str());
 }
