@@ -3,8 +3,9 @@
 
 # Makes a web program a page: PROGRAM.html beside its .js and .wasm, with the style sheets,
 # the icons and the fonts (and their licences) that every page of that folder shares.
-# Usage: zapovik_web_page(target [SITE])
-# A page of the site (SITE) links the site's manifest and script (packaging/web). The
+# Usage: zapovik_web_page(target [SITE] [DESCRIPTION text])
+# A page of the site (SITE) links the site's manifest and script (packaging/web); its
+# DESCRIPTION is what a search engine or a shared link shows of it. The
 # program's target then has ZAPOVIK_WEB_FOLDER, its folder, and ZAPOVIK_WEB_ASSETS, the
 # target of the shared files, whose ZAPOVIK_PAGE_FILES are the files the pages load and
 # ZAPOVIK_LICENCES the fonts' licences.
@@ -197,13 +198,17 @@ function(zapovik_web_assets directory)
 endfunction()
 
 function(zapovik_web_page target)
-  cmake_parse_arguments(PARSE_ARGV 1 arg SITE "" "")
+  cmake_parse_arguments(PARSE_ARGV 1 arg SITE DESCRIPTION "")
   set(directory ${CMAKE_CURRENT_BINARY_DIR})
   set_target_properties(${target} PROPERTIES SUFFIX .js)
   set(ZAPOVIK_PAGE_PROGRAM ${target})
   set(ZAPOVIK_PAGE_SITE "")
   if(arg_SITE)
     set(ZAPOVIK_PAGE_SITE "<link rel=\"manifest\" href=\"manifest.webmanifest\">\n<script src=\"site.js\" defer></script>\n")
+  endif()
+  set(ZAPOVIK_PAGE_DESCRIPTION "")
+  if(arg_DESCRIPTION)
+    set(ZAPOVIK_PAGE_DESCRIPTION "<meta name=\"description\" content=\"${arg_DESCRIPTION}\">\n")
   endif()
   configure_file(${ZAPOVIK_WEB_DIR}/page.html.in ${directory}/${target}.html @ONLY)
   zapovik_web_assets(${directory})
