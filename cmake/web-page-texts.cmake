@@ -5,9 +5,9 @@
 # pyftsubset's --text-file: the captions of the stored layouts, the string literals of the
 # dictation, the digits of the slider's number; printable ASCII, which the one-line start-up
 # error is written in (program names, the layout reader's messages, URLs, the browser's
-# messages); and every character of the page side's script (the close box's ×).
+# messages); and every character of the page side's peers (the close box's ×).
 # Run at build time:
-#   cmake "-DLAYOUTS=..." "-DLITERALS=..." -DPAGE_SCRIPT=web.js -DOUTPUT=file -P web-page-texts.cmake
+#   cmake "-DLAYOUTS=..." "-DLITERALS=..." -DPAGE_SCRIPT=page-peers.js -DOUTPUT=file -P web-page-texts.cmake
 set(texts "0123456789")
 foreach(layout IN LISTS LAYOUTS)
   file(STRINGS ${layout} lines ENCODING UTF-8 REGEX "^ *Caption *=")

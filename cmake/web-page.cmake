@@ -30,10 +30,10 @@ file(GLOB zapovik_web_literals ${PROJECT_SOURCE_DIR}/exercise/*.h ${PROJECT_SOUR
 add_custom_command(
   OUTPUT ${zapovik_web_texts}
   COMMAND ${CMAKE_COMMAND} "-DLAYOUTS=${zapovik_web_layouts}" "-DLITERALS=${zapovik_web_literals}"
-          -DPAGE_SCRIPT=${ZAPOVIK_WEB_DIR}/web.js -DOUTPUT=${zapovik_web_texts}
+          -DPAGE_SCRIPT=${ZAPOVIK_WEB_DIR}/page-peers.js -DOUTPUT=${zapovik_web_texts}
           -P ${PROJECT_SOURCE_DIR}/cmake/web-page-texts.cmake
   DEPENDS ${PROJECT_SOURCE_DIR}/cmake/web-page-texts.cmake ${zapovik_web_layouts} ${zapovik_web_literals}
-          ${ZAPOVIK_WEB_DIR}/web.js
+          ${ZAPOVIK_WEB_DIR}/page-peers.js
   COMMENT "Texts the pages show"
   VERBATIM)
 
@@ -200,7 +200,8 @@ endfunction()
 function(zapovik_web_page target)
   cmake_parse_arguments(PARSE_ARGV 1 arg SITE DESCRIPTION "")
   set(directory ${CMAKE_CURRENT_BINARY_DIR})
-  set_target_properties(${target} PROPERTIES SUFFIX .js)
+  set_target_properties(${target} PROPERTIES SUFFIX .js
+    RULE_LAUNCH_LINK ${ZAPOVIK_WEB_DIR}/asyncify-link.sh)
   set(ZAPOVIK_PAGE_PROGRAM ${target})
   set(ZAPOVIK_PAGE_SITE "")
   if(arg_SITE)
