@@ -12,7 +12,7 @@
 #              and the transfer's limit                                        (about 4 min)
 #   pacing     each step painted against k x T in Chromium, beside the reference (about 5 min)
 #   engines    the same in Chromium, Firefox ESR (also without the probe's frame loop) and
-#              WebKitGTK                                                      (about 15 min)
+#              WebKitGTK                                                      (about 30 min)
 #   throttled  the same in Chromium slowed down 4 and 6 times, beside unslowed (about 11 min)
 # Run counts: LOAD_ROUNDS, SLOW_ROUNDS, SLIDER_RUNS, FIXED_RUNS, ENGINE_SLIDER_RUNS,
 # ENGINE_FIXED_RUNS, ENGINES, ENGINES_WITHOUT_FRAMES, THROTTLED_SLIDER_RUNS,

@@ -3,8 +3,9 @@
 
 # Makes a web program a page: PROGRAM.html beside its .js and .wasm, with the style sheets,
 # the icons and the fonts (and their licences) that every page of that folder shares.
-# Usage: zapovik_web_page(target [SITE])
-# A page of the site (SITE) links the site's manifest and script (packaging/web). The
+# Usage: zapovik_web_page(target [SITE] [DESCRIPTION text])
+# A page of the site (SITE) links the site's manifest and script (packaging/web); its
+# DESCRIPTION is what a search engine or a shared link shows of it. The
 # program's target then has ZAPOVIK_WEB_FOLDER, its folder, and ZAPOVIK_WEB_ASSETS, the
 # target of the shared files, whose ZAPOVIK_PAGE_FILES are the files the pages load and
 # ZAPOVIK_LICENCES the fonts' licences.
@@ -62,9 +63,9 @@ function(zapovik_web_fonts table)
   add_custom_command(
     OUTPUT ${texts}
     COMMAND ${CMAKE_COMMAND} "-DLAYOUTS=${arg_LAYOUTS}" "-DLITERALS=${arg_SOURCES}" "-DCHARACTERS=${arg_CHARACTERS}"
-            -DPAGE_SCRIPT=${ZAPOVIK_WEB_DIR}/web.js -DOUTPUT=${texts}
+            -DPAGE_SCRIPT=${ZAPOVIK_WEB_DIR}/page-peers.js -DOUTPUT=${texts}
             -P ${PROJECT_SOURCE_DIR}/cmake/web-page-texts.cmake
-    DEPENDS ${PROJECT_SOURCE_DIR}/cmake/web-page-texts.cmake ${arg_LAYOUTS} ${arg_SOURCES} ${ZAPOVIK_WEB_DIR}/web.js
+    DEPENDS ${PROJECT_SOURCE_DIR}/cmake/web-page-texts.cmake ${arg_LAYOUTS} ${arg_SOURCES} ${ZAPOVIK_WEB_DIR}/page-peers.js
     COMMENT "Texts the pages show"
     VERBATIM)
 
@@ -203,15 +204,20 @@ function(zapovik_web_assets directory)
 endfunction()
 
 function(zapovik_web_page target)
-  cmake_parse_arguments(PARSE_ARGV 1 arg SITE "" "")
+  cmake_parse_arguments(PARSE_ARGV 1 arg SITE DESCRIPTION "")
   set(directory ${CMAKE_CURRENT_BINARY_DIR})
-  set_target_properties(${target} PROPERTIES SUFFIX .js)
+  set_target_properties(${target} PROPERTIES SUFFIX .js
+    RULE_LAUNCH_LINK ${ZAPOVIK_WEB_DIR}/asyncify-link.sh)
   set(ZAPOVIK_PAGE_PROGRAM ${target})
   set(ZAPOVIK_PAGE_SITE "")
   if(arg_SITE)
     set(ZAPOVIK_PAGE_SITE "<link rel=\"manifest\" href=\"manifest.webmanifest\">\n<script src=\"site.js\" defer></script>\n")
   endif()
   get_property(ZAPOVIK_PAGE_FONT_LINKS GLOBAL PROPERTY ZAPOVIK_PAGE_FONT_LINKS)
+  set(ZAPOVIK_PAGE_DESCRIPTION "")
+  if(arg_DESCRIPTION)
+    set(ZAPOVIK_PAGE_DESCRIPTION "<meta name=\"description\" content=\"${arg_DESCRIPTION}\">\n")
+  endif()
   configure_file(${ZAPOVIK_WEB_DIR}/page.html.in ${directory}/${target}.html @ONLY)
   zapovik_web_assets(${directory})
   string(MD5 key ${directory})

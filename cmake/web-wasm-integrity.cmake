@@ -1,8 +1,8 @@
 # SPDX-FileCopyrightText: 2026 Zapovik contributors
 # SPDX-License-Identifier: MIT
-# Writes into a web program's .js the hash of the .wasm it was linked with, where web.js
-# keeps it (zapovikWasmIntegrity), so that the page refuses a .wasm of another build. Run
-# after each link, and again on a .wasm that has changed since.
+# Writes into a web program's .js the hash of the .wasm it was linked with, where its loader
+# (components/web/page-loader.js) keeps it (zapovikWasmIntegrity), so that the page refuses
+# a .wasm of another build. Run after each link, and again on a .wasm that has changed since.
 #   cmake -DPROGRAM=folder/program.js -P web-wasm-integrity.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/subresource-integrity.cmake)
 

@@ -44,8 +44,9 @@ public:
 
   [[nodiscard]] TForm* mainForm() const { return mainForm_; }
 
-  // Shows the main form and handles events until it closes.
-  void run();
+  // Shows the main form and handles events until it closes. Never inlined: a backend that
+  // keeps the stacks of the functions that wait names it (components/web/CMakeLists.txt).
+  [[gnu::noinline]] void run();
   void terminate();
   [[nodiscard]] bool terminated() const { return terminated_; }
 

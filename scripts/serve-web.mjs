@@ -51,9 +51,10 @@ function fileFor(root, url) {
   }
 }
 
-// For the page tests only, a probe ({ source, onReport(id, text) }) goes first in the head of
-// every page, as a script of the site's own (so a Content-Security-Policy of 'self' lets it
-// run), and what it reports as the page goes is passed on.
+// For the page tests only, a probe ({ source, onReport(id, text), files }) goes first in the
+// head of every page, as a script of the site's own (so a Content-Security-Policy of 'self'
+// lets it run), what it reports as the page goes is passed on, and the tests' own scripts
+// (files: each address's source) are served beside the site's.
 const probeAddress = '/.zapovik-probe.js';
 const reportAddress = '/.zapovik-probe/report';
 
@@ -71,8 +72,9 @@ function probeRequest(probe, request, response) {
     });
     return true;
   }
-  if (url.pathname === probeAddress) {
-    send(response, 200, { 'Content-Type': types['.js'] }, request.method === 'HEAD' ? '' : probe.source);
+  const source = url.pathname === probeAddress ? probe.source : probe.files?.[url.pathname];
+  if (source !== undefined) {
+    send(response, 200, { 'Content-Type': types['.js'] }, request.method === 'HEAD' ? '' : source);
     return true;
   }
   return false;

@@ -41,6 +41,18 @@ function stepsOf({ started, timerSet, changes, frames }, seconds) {
   };
 }
 
+// Asked from here, not by a driver's wait, which polls on a timer in the page: that would keep
+// the page's engine timer short, and Firefox's long timeouts on time by it.
+async function ended(tab) {
+  for (let tries = 0; tries < 200; ++tries) {
+    if (await tab.evaluate(() => window.benchProbe.changes.at(-1)?.screen === 'gone' && window.benchProbe.changes.length > 2)) {
+      return;
+    }
+    await sleep(100);
+  }
+  throw new Error('the dictation had not ended 20 s after its end was due');
+}
+
 // The reference takes T from its slider, as a learner sets it.
 function setSlider(seconds) {
   const slider = document.querySelector('[data-name=TrackBar1]');
@@ -65,8 +77,7 @@ export async function dictation(engine, url, seconds, { reference = false, befor
     await tab.mouse.click(start.x, start.y);
     // Nothing asks the page anything until its end is due, so the driver costs it nothing.
     await sleep(7 * seconds * 1000 - 500);
-    await tab.waitForFunction(() => window.benchProbe.changes.at(-1)?.screen === 'gone' && window.benchProbe.changes.length > 2,
-      null, { timeout: 20000 });
+    await ended(tab);
     const seen = await tab.evaluate(() => ({
       started: window.benchProbe.started, timerSet: window.benchProbe.timerSet, changes: window.benchProbe.changes,
       frames: window.benchProbe.frames, at: performance.now(),

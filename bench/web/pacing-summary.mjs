@@ -9,7 +9,8 @@ const goal = 20;
 
 export function summary(runs, key) {
   const values = runs.flatMap((run) => run[key].slice(1)).filter((value) => value !== undefined);
-  return { count: values.length, median: median(values), worst: worst(values), within: values.length > 0 && values.every((value) => Math.abs(value) <= goal) };
+  const over = values.filter((value) => Math.abs(value) > goal).length;
+  return { count: values.length, median: median(values), worst: worst(values), over, within: values.length > 0 && over === 0 };
 }
 
 export const cell = ({ count, median: middle, worst: far }) => (count > 0 ? `${fixed1(middle)} / ${fixed1(far)}` : '–');
@@ -20,18 +21,19 @@ const medianOf = (values) => fixed1(median(values.filter((value) => value !== un
 // after Start ran (the instruction's change), painted and changed; painted after the page
 // set its timer; Start's work from setting the timer to the instruction's change; the
 // instruction's change after the click (the input's delivery and Start's work); the mean
-// time between frames. Without frames, the changes alone judge the goal.
+// time between frames; how many steps were more than 20 ms off. Without frames, the changes
+// alone judge the goal.
 export function printPacingTable(first, rows) {
   console.log(`| ${first.join(' | ')} | runs | painted after Start ran | changed after Start ran | painted after the timer was set |` +
-    ' Start\'s work, timer to instruction | instruction changed after the click | frame interval | every step within 20 ms |');
-  console.log(`|${'---|'.repeat(first.length + 8)}`);
+    ' Start\'s work, timer to instruction | instruction changed after the click | frame interval | steps over 20 ms | every step within 20 ms |');
+  console.log(`|${'---|'.repeat(first.length + 9)}`);
   for (const { cells, runs, label } of rows) {
     const painted = summary(runs, 'fromStart');
     const changed = summary(runs, 'changedFromStart');
     const judged = painted.count > 0 ? { ...painted, by: '' } : { ...changed, by: ' (changed)' };
     console.log(`| ${cells.join(' | ')} | ${runs.length} | ${cell(painted)} | ${cell(changed)} | ${cell(summary(runs, 'fromTimer'))} |` +
       ` ${medianOf(runs.map((run) => run.startWork))} | ${medianOf(runs.map((run) => run.changed[0]))} | ${medianOf(runs.map((run) => run.frameInterval))} |` +
-      ` ${judged.within ? 'yes' : `**no** (${goal} ms)`}${judged.by} |`);
+      ` ${judged.over} of ${judged.count} | ${judged.within ? 'yes' : `**no** (${goal} ms)`}${judged.by} |`);
     printProblems(label, runs);
   }
 }

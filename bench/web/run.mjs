@@ -17,7 +17,7 @@
 //   throttled  the same in Chromium with its processor slowed 4 and 6 times (throttled.mjs)
 // Needs the web build (bench/web.sh builds it). Run counts and choices, by environment:
 // LOAD_ROUNDS (15), SLOW_ROUNDS (5, each emulated network), SLIDER_RUNS (5) and FIXED_RUNS
-// (1) for pacing; ENGINE_SLIDER_RUNS (3), ENGINE_FIXED_RUNS (1), ENGINES (chromium firefox
+// (1) for pacing; ENGINE_SLIDER_RUNS (5), ENGINE_FIXED_RUNS (2), ENGINES (chromium firefox
 // webkit), ENGINES_WITHOUT_FRAMES (firefox: each run also without the probe's frame loop;
 // empty for none); THROTTLED_SLIDER_RUNS (3), THROTTLED_FIXED_RUNS (1), THROTTLE_RATES (4 6);
 // REFERENCE_PACING (1; 0 leaves the reference out of engines and throttled).
@@ -66,8 +66,8 @@ const runners = {
   load: () => load({ browser, recordingServer, ...settings }),
   pacing: () => pacing({ probeServer, sliderRuns: count('SLIDER_RUNS', 5), fixedRuns: count('FIXED_RUNS', 1) }),
   engines: () => engines({ probeServer, framelessServer, engineList: list('ENGINES', 'chromium firefox webkit'),
-    withoutFrames: list('ENGINES_WITHOUT_FRAMES', 'firefox'), sliderRuns: count('ENGINE_SLIDER_RUNS', 3),
-    fixedRuns: count('ENGINE_FIXED_RUNS', 1), withReference: settings.withReference }),
+    withoutFrames: list('ENGINES_WITHOUT_FRAMES', 'firefox'), sliderRuns: count('ENGINE_SLIDER_RUNS', 5),
+    fixedRuns: count('ENGINE_FIXED_RUNS', 2), withReference: settings.withReference }),
   throttled: () => throttled({ probeServer, rates: [1, ...list('THROTTLE_RATES', '4 6').map(Number)], sliderRuns: count('THROTTLED_SLIDER_RUNS', 3),
     fixedRuns: count('THROTTLED_FIXED_RUNS', 1), withReference: settings.withReference }),
 };

@@ -41,5 +41,5 @@ void WebBackend::quit() { webQuit(); }
 // The page needs nothing more than the browser it runs in, so this cannot fail.
 std::unique_ptr<TBackend> createPlatformBackend(std::string_view) { return std::make_unique<WebBackend>(); }
 
-// The page shows each line of the error stream (web.js), where no console is open.
+// The page shows each line of the error stream (page-errors.js), where no console is open.
 void showStartupError(std::string_view, std::string_view) {}

@@ -9,7 +9,7 @@
 
 #include <string>
 
-// Each shim hands plain values to the page side (web.js), which keeps the nodes.
+// Each shim hands plain values to the page side (page-peers.js), which keeps the nodes.
 EM_JS(int, webCreateWindow, (), { return ZapovikWeb.createWindow(); });
 EM_JS(int, webCreateControl, (int window, const char* kind, const char* name),
       { return ZapovikWeb.createControl(window, UTF8ToString(kind), UTF8ToString(name)); });

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-// The page side (web.js) keeps what the program makes there, DOM nodes and browser timers
+// The page side (page-peers.js) keeps what the program makes there, DOM nodes and browser timers
 // alike, and knows each by number. Their events come back, with a number, to the handler
 // that listens to them.
 using WebEventHandler = std::function<void(int value)>;

@@ -5,8 +5,9 @@
 
 #include "components/timer.h"
 
-// Sets one browser timeout for each tick's due time, so ticks never drift: the k-th comes
-// at k intervals after the timer was enabled.
+// Sets browser timeouts for each tick's due time, so ticks never drift: the k-th comes at
+// k intervals after the timer was enabled. A long wait is cut into shorter ones that each
+// end before the due time, as a browser may hold a timeout back (timer.cpp).
 class WebTimerPeer final : public TPeer {
 public:
   explicit WebTimerPeer(TTimer& timer);

@@ -6,7 +6,7 @@
 // not load (a site copied in part), it says so in the line a program shows for its start-up
 // error. It is deferred, so that it holds up none of the page's other downloads: it runs
 // once the page is parsed, when the program's script has run (and made its ZapovikWeb,
-// web.js) or failed to load.
+// components/web/page-peers.js) or failed to load.
 (function () {
   var program = document.querySelector('body script[src]');
   if (program && !window.ZapovikWeb) {
@@ -25,7 +25,7 @@
   if (!('serviceWorker' in navigator)) {
     return;
   }
-  // It registers once its program (ZapovikWeb, web.js) has its window up, so that the
+  // It registers once its program (ZapovikWeb, page-peers.js) has its window up, so that the
   // worker's downloads do not hold up the page's own, and take from the browser's cache what
   // the page has just fetched.
   var register = function () {

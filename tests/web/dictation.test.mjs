@@ -3,16 +3,18 @@
 
 // Whole dictations in the page, started as a learner starts them: each step is timed by
 // the page's own clock against k x T after Start, and at the end the window is gone and
-// the program has ended with nothing left running.
+// the program has ended with nothing left running. Beside each, a decoy timer falls due a
+// little after every step's deadline (support.mjs), which a browser that holds a timeout
+// back to fire it with a later timer would fold each step into.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
-import { assertOnTime, exitStatus, servedPagesInTheEngine, stepTimes } from './support.mjs';
+import { assertOnTime, decoyAtEachStep, exitStatus, servedPagesInTheEngine, stepTimes } from './support.mjs';
 
 const session = servedPagesInTheEngine();
 
 function checkPace(times, period) {
   assert.equal(typeof times.start, 'number', 'the instruction showed at Start');
-  times.steps.forEach((time, index) => assertOnTime(time, index + 1, period));
+  times.steps.forEach((time, index) => assertOnTime(time, index + 1, period, times.ran));
   assert.equal(times.changes, 7, 'seven changes of the screen after Start, no more');
 }
 
@@ -69,6 +71,7 @@ test('the slider build at its stored 2 s, needing nothing from the server once l
   // Nothing of the address changes the dictation.
   const tab = await session.open('app/zapovik.html?period=9&slider=20#T=5', { server });
   loaded = true;
+  await decoyAtEachStep(tab, 2);
   const start = await boxOf(tab, 'Button1');
   await tab.mouse.click(start.x + start.width / 2, start.y + start.height / 2);
   let state = await controlState(tab);
@@ -102,12 +105,26 @@ test('the slider set to 5 by keyboard gives a 35-second run at k x 5 s', async (
   }
   await tab.keyboard.press('Shift+Tab');
   assert.equal((await controlState(tab)).focused, 'Button1');
+  await decoyAtEachStep(tab, 5);
   await tab.keyboard.press('Space');
 
   assert.equal(await exitStatus(tab, 50000), 0);
   const times = await stepTimes(tab);
   checkPace(times, 5);
   assert.ok(times.steps[6] >= 35000, `ended ${times.steps[6]} ms after Start`);
+  assert.deepEqual(await leftRunning(tab), nothingLeft);
+  assert.deepEqual(await tab.problems(), []);
+  await tab.close();
+});
+
+test('the fixed build: a click on Start, then seven steps at k x 8 s', async () => {
+  const tab = await session.open('app/zapovik-fixed.html');
+  await decoyAtEachStep(tab, 8);
+  const start = await boxOf(tab, 'Button1');
+  await tab.mouse.click(start.x + start.width / 2, start.y + start.height / 2);
+
+  assert.equal(await exitStatus(tab, 70000), 0);
+  checkPace(await stepTimes(tab), 8);
   assert.deepEqual(await leftRunning(tab), nothingLeft);
   assert.deepEqual(await tab.problems(), []);
   await tab.close();

@@ -55,7 +55,7 @@ const secondWord = (page, text, period) => page.waitForFunction(
 async function wholeDictation(page, period) {
   assert.equal(await exitStatus(page, 7 * period * 1000 + 10000), 0);
   const times = await stepTimes(page);
-  times.steps.forEach((time, index) => assertOnTime(time, index + 1, period));
+  times.steps.forEach((time, index) => assertOnTime(time, index + 1, period, times.ran));
   assert.deepEqual(page.problems, []);
 }
 

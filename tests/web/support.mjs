@@ -21,6 +21,8 @@ import { withoutServiceWorkers } from './engines/playwright-tabs.mjs';
 const here = path.dirname(fileURLToPath(import.meta.url));
 export const buildFolder = process.env.ZAPOVIK_WEB_BUILD ?? path.resolve(here, '../../build/web');
 const probeFile = path.join(here, 'probe.js');
+const decoyAddress = '/.zapovik-decoy.js';
+const decoyFile = path.join(here, 'decoy-worker.js');
 // The folder of the programs' pages, which is the site.
 export const siteFolder = path.join(buildFolder, 'app');
 
@@ -73,7 +75,9 @@ export function servedPagesInTheEngine({ folder } = {}) {
       waiting.set(id, done);
     }
   });
-  const probe = { source: fs.readFileSync(probeFile, 'utf8'), onReport };
+  const probe = {
+    source: fs.readFileSync(probeFile, 'utf8'), onReport, files: { [decoyAddress]: fs.readFileSync(decoyFile, 'utf8') },
+  };
   const others = new Set();
   // Pages load one at a time, as loading is the part that takes the processor: a suite
   // whose cases run at once opens all its pages without starving those already timing.
@@ -168,15 +172,29 @@ export async function openPageIn(context, server, name, { waitForWindow = true }
   return page;
 }
 
-// The program's exit status, once it has ended; of a tab or of a Playwright page.
+// The program's exit status, once it has ended; of a tab or of a Playwright page. It is
+// asked for from here, as a driver's wait would poll on a timer in the page: the page's
+// window then has a short timer due all the time, which its long timeouts ride on, and
+// a browser that holds a long timeout back (dictation.test.mjs) would not show it.
 export async function exitStatus(page, timeout = 5000) {
-  const shown = await page.waitForFunction(() => document.documentElement.dataset.exitStatus, null, { timeout });
-  return Number(typeof shown?.jsonValue === 'function' ? await shown.jsonValue() : shown);
+  const until = performance.now() + timeout;
+  for (;;) {
+    // Nothing comes back as null through WebDriver.
+    const shown = await page.evaluate(() => document.documentElement.dataset.exitStatus ?? null);
+    if (shown !== null) {
+      return Number(shown);
+    }
+    if (performance.now() > until) {
+      throw new Error(`the program had not ended ${timeout} ms on`);
+    }
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
 }
 
 // The time of each of the seven steps after Start (the click on the Start button), by the
 // page's own clock, from the screen changes the probe saw: k = 1..5 the words, 6 the end
-// message with the word line blank, 7 the window gone.
+// message with the word line blank, 7 the window gone; and ran, when Start had run (the
+// instruction's change, just after the program's timer began), after the click.
 export async function stepTimes(page) {
   const { changes, moments } = await page.evaluate(() => window.zapovikProbe);
   const shown = changes.find((change) => change.window && change.instruction === instruction);
@@ -189,6 +207,7 @@ export async function stepTimes(page) {
   const seen = changes.filter((change) => change.time > (shown?.time ?? Infinity));
   return {
     start: start?.time,
+    ran: start && shown.time - start.time,
     steps: expected.map((matches, k) => {
       const found = seen.find(matches);
       return found ? found.time - start.time : `step ${k + 1} never shown (changes: ${JSON.stringify(seen)})`;
@@ -242,10 +261,32 @@ export function textsOutsideTheirBoxes(page) {
 
 export const pendingTimers = (page) => page.evaluate(() => window.zapovikProbe.pendingTimers());
 
-// Never before k x T (the page's clock is coarsened to 0.1 ms); and late by less than a
-// learner would notice, which a wrong pace or ticks that drift exceed. How close to k x T
-// the steps really come is measured by the benchmark.
-export function assertOnTime(time, k, period) {
+// The decoy's timer falls due this long after each step's deadline: within the eighth of
+// any wait of 2 s or more by which Firefox may hold a timeout back to fire the two together,
+// and well past the lateness that assertOnTime allows.
+const decoyAfter = 150;
+
+// From the click on Start on, the tests' decoy worker (decoy-worker.js, in the site of
+// servedPagesInTheEngine) keeps a timer due decoyAfter ms after each step's deadline at
+// k x period, by the clock the page and the worker share.
+export function decoyAtEachStep(tab, period) {
+  return tab.evaluate(({ address, period, after }) => {
+    document.querySelector('[data-name=Button1]').addEventListener('click', () => {
+      const start = performance.timeOrigin + performance.now();
+      const decoy = new Worker(address);
+      decoy.postMessage({ start, period: period * 1000, steps: 7, after });
+    }, { capture: true, once: true });
+  }, { address: decoyAddress, period, after: decoyAfter });
+}
+
+// Never before k x T after the click (the page's clock is coarsened to 0.1 ms), and late by
+// less than a learner would notice, which a wrong pace or ticks that drift exceed. From when
+// Start ran (ran ms after the click), which a loaded machine can hold back, late by no more
+// than a loaded machine makes a timeout, well short of the decoy's offset. How close to
+// k x T the steps really come is measured by the benchmark.
+export function assertOnTime(time, k, period, ran) {
   const due = k * period * 1000;
-  assert.ok(time >= due - 0.2 && time <= due + 250, `step ${k} at ${Number(time).toFixed(1)} ms, due at ${due} ms`);
+  const shown = `step ${k} at ${Number(time).toFixed(1)} ms, due at ${due} ms, Start ran at ${Number(ran).toFixed(1)} ms`;
+  assert.ok(time >= due - 0.2 && time <= due + 250, shown);
+  assert.ok(time - ran <= due + 60, `${shown}: the timer late`);
 }

@@ -1,0 +1,102 @@
+// SPDX-FileCopyrightText: 2026 Zapovik contributors
+// SPDX-License-Identifier: MIT
+
+// Loads the program, its code checked against the build it belongs to, once the page's style
+// sheet and fonts are there, and starts it (page-loop.js); says in the error line
+// (page-errors.js) what it could not load.
+
+// The program's name is its script's, as a desktop program's is its file's.
+var zapovikScript = document.currentScript.src.replace(/[?#].*$/, '');
+var zapovikProgramName = zapovikScript.replace(/^.*\//, '').replace(/\.js$/, '');
+
+// The build writes here the hash of the .wasm this program was linked with
+// (cmake/web-wasm-integrity.cmake).
+var zapovikWasmIntegrity = '@ZAPOVIK_WASM_INTEGRITY@';
+
+// The program's code is compiled as it streams in, or once whole where the server does not
+// say it is WebAssembly. A page that cannot have it (opened as a file, the server gone), or
+// gets a .wasm of another build (a site copied in part), says so in a line, rather than
+// stay blank or run a program whose halves do not belong together.
+Module['instantiateWasm'] = function (imports, receiveInstance) {
+  var url = zapovikScript.replace(/\.js$/, '.wasm');
+  var fetched = function (integrity) {
+    return fetch(url, { credentials: 'same-origin', integrity: integrity }).then(function (response) {
+      if (!response.ok) {
+        throw new Error(response.status + ' ' + response.statusText);
+      }
+      return response;
+    });
+  };
+  // A file that is there but fails the hash is of another build; one that is not there
+  // fails again without it, and says why.
+  var checked = fetched(/^sha256-/.test(zapovikWasmIntegrity) ? zapovikWasmIntegrity : '').catch(function () {
+    return fetched('').then(function () {
+      throw new Error('it is not from the build of ' + zapovikProgramName + '.js');
+    });
+  });
+  checked
+    .then(function (response) {
+      if (response.headers.get('Content-Type') === 'application/wasm') {
+        return WebAssembly.instantiateStreaming(response, imports);
+      }
+      return response.arrayBuffer().then(function (code) { return WebAssembly.instantiate(code, imports); });
+    })
+    .then(function (result) {
+      receiveInstance(result.instance, result.module);
+    }, function (error) {
+      ZapovikWeb.showError(zapovikProgramName + ': cannot load ' + url + ': ' + error.message);
+    });
+  return {};
+};
+Module['onAbort'] = function (what) {
+  ZapovikWeb.showError(zapovikProgramName + ': ' + what);
+};
+Module['onExit'] = function (status) {
+  document.documentElement.dataset.exitStatus = status;
+};
+// The window shows with its style sheet and its own fonts from the first paint, so the
+// program starts once they are loaded. They load beside the program's own download, and are
+// all there for a page that goes offline. A page that lacks one (a site copied in part)
+// says which in a line, and shows no window drawn without it.
+var zapovikPageLoaded = (function () {
+  var fail = function (url) {
+    return Promise.reject(new Error(zapovikProgramName + ': cannot load ' + url));
+  };
+  // A style sheet that did not load has no rules, or none that can be read.
+  var rulesOf = function (sheet) {
+    try {
+      return Array.prototype.slice.call(sheet.cssRules);
+    } catch (error) {
+      return [];
+    }
+  };
+  var sheets = Array.prototype.map.call(document.querySelectorAll('link[rel=stylesheet]'), function (link) {
+    return link.sheet && rulesOf(link.sheet).length > 0 ? null : fail(link.href);
+  });
+  var unquoted = function (family) { return family.replace(/^["']|["']$/g, ''); };
+  var fontUrl = function (face) {
+    var url = unquoted(face.family) + ' ' + face.weight;
+    Array.prototype.forEach.call(document.styleSheets, function (sheet) {
+      rulesOf(sheet).forEach(function (rule) {
+        var source = rule instanceof CSSFontFaceRule && /url\(["']?([^"')]*)/.exec(rule.style.getPropertyValue('src'));
+        if (source && unquoted(rule.style.getPropertyValue('font-family')) === unquoted(face.family) &&
+            rule.style.getPropertyValue('font-weight') === face.weight) {
+          url = new URL(source[1], sheet.href).href;
+        }
+      });
+    });
+    return url;
+  };
+  var faces = [];
+  document.fonts.forEach(function (face) {
+    faces.push(face.load().catch(function () { return fail(fontUrl(face)); }));
+  });
+  return Promise.all(sheets.concat(faces));
+})();
+Module['preRun'] = [function () {
+  addRunDependency('page');
+  zapovikPageLoaded.then(function () { removeRunDependency('page'); }, function (error) {
+    ZapovikWeb.showError(error.message);
+  });
+}];
+Module['onRuntimeInitialized'] = ZapovikWeb.startProgram;
