@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <stdexcept>
 #include <string_view>
 
 namespace {
@@ -25,7 +24,7 @@ TFontStandIns pageStandIns;
 
 std::string familyOf(const std::string& name) {
   if (name == "default" && pageStandIns.defaultFamily.empty()) {
-    throw std::logic_error("a form shown on the page names no user-interface font (TForm::fontStandIns)");
+    return "sans-serif";
   }
   const std::string_view standIn = name == "default" ? pageStandIns.defaultFamily : pageStandIns.familyFor(name);
   const auto* found = std::find_if(pageFamilies.begin(), pageFamilies.end(),

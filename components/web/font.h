@@ -12,7 +12,8 @@
 struct WebFontStyle {
   // A CSS font-family list.
   std::string family;
-  // Below zero: the character height in pixels; above: the whole character cell, as in TFont.
+  // Below zero: the character height in pixels; above: the whole character cell, as in TFont;
+  // zero: the page's own size, for a window that names no user-interface font.
   int height;
   // A CSS colour, or empty for the window's own text colour.
   std::string color;

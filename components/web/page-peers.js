@@ -178,7 +178,7 @@ var ZapovikWeb = {
       size = height * 100 / (metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent);
     }
     style.fontFamily = family;
-    style.fontSize = Math.abs(size) + 'px';
+    style.fontSize = size === 0 ? '' : Math.abs(size) + 'px';
     style.fontWeight = weight;
     style.color = color;
   },
