@@ -43,8 +43,10 @@ security=$(sed -n 's/^URIs: *//p' /etc/apt/sources.list.d/debian.sources 2>/dev/
 [ -n "$mirror" ] || mirror=$(awk '$1 == "deb" { print $2; exit }' /etc/apt/sources.list)
 [ -n "$security" ] || security=${mirror%/debian}/debian-security
 if [ ! -f "$pristine" ]; then
+  # CI makes both releases at once on a new machine, so the other may be installing it too.
   command -v debootstrap >/dev/null ||
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends debootstrap >/dev/null
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends -o DPkg::Lock::Timeout=600 \
+      debootstrap >/dev/null
   echo "plain-debian.sh: making a minimal Debian $release from $mirror (once)" >&2
   debootstrap --variant=minbase "$release" "$root" "$mirror" >/dev/null
   umount -l "$root/proc" "$root/sys" 2>/dev/null || true  # debootstrap may leave them mounted
