@@ -67,7 +67,11 @@ TEST_F(QtWindow, TheWidgetsTakeTheStoredLayout) {
     QWidget& main = window();
     EXPECT_EQ(main.size(), geometryOf(*form).size());
     EXPECT_EQ(main.minimumSize(), main.maximumSize()) << "the user cannot resize it";
-    EXPECT_EQ(main.pos(), geometryOf(*form).topLeft());
+    // A Wayland compositor places the window, not the client, and what Qt then reports as
+    // its place depends on whether the compositor's first configure has come yet.
+    if (QGuiApplication::platformName() != "wayland") {
+      EXPECT_EQ(main.pos(), geometryOf(*form).topLeft());
+    }
 
     const QColor text = main.palette().color(QPalette::WindowText);
     const std::vector<StoredLabel> labels{
