@@ -1,28 +1,43 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Zapovik contributors
 # SPDX-License-Identifier: MIT
-# Installs everything the build, the programs and the tests need on Debian 13 or 12. Each
-# package is named as both releases name it: clang, clang-tidy and libclang-rt-dev are each
-# release's own LLVM, and Liberation 2 is fonts-liberation2 on 12, fonts-liberation on 13
-# (where fonts-liberation2 is an empty package that brings it).
-#   install-deps.sh --check: installs nothing and runs no apt; names the packages that are
-#   missing, if any, and then exits 1.
+# Installs what one job needs, and nothing more:
+#   install-deps.sh [--check] [run|web|test]
+#   run   building and running zapovik and zapovik-fixed (Qt 6), on any Debian architecture
+#   web   building the web pages and serving them (Emscripten, Node.js)
+#   test  everything: both of the above, and every test of every preset (the default)
+# --check installs nothing and runs no apt; it names the packages that are missing, if any,
+# and then exits 1.
+#
+# run and web take the same package names on a system that is Debian-based but not Debian
+# 12 or 13 (Ubuntu, Linux Mint, Raspbian), after a line that says so; test takes Debian 12
+# and 13 alone. Each package is named as both releases name it: clang, clang-tidy and
+# libclang-rt-dev are each release's own LLVM, and Liberation 2 is fonts-liberation2 on 12,
+# fonts-liberation on 13 (where fonts-liberation2 is an empty package that brings it).
 set -euo pipefail
 
-# shellcheck source=/dev/null
-. /etc/os-release 2>/dev/null || true
-case "${ID:-}:${VERSION_ID:-}" in
-  debian:12 | debian:13) ;;
-  *) echo "install-deps.sh: Debian 12 or 13 is needed; found ${PRETTY_NAME:-a system without /etc/os-release}" >&2; exit 1 ;;
-esac
+check=false
+if [ "${1:-}" = --check ]; then check=true; shift; fi
+role=${1:-test}
 
-packages=(
-  build-essential cmake ninja-build pkg-config git ca-certificates
-  qt6-base-dev libgl-dev libxcb1-dev qt6-wayland
+# The fonts the window is drawn in (window/font-stand-ins.txt), also the pages' fonts and the
+# icon's; convert and icotool draw the icon as the build configures.
+fonts=(fonts-liberation fonts-liberation2 fonts-dejavu-core)
+run_packages=(
+  build-essential cmake ninja-build
+  qt6-base-dev libgl-dev libx11-dev libxcb1-dev qt6-wayland
+  "${fonts[@]}" imagemagick icoutils
+)
+web_packages=(
+  cmake ninja-build emscripten nodejs
+  fonttools python3-fonttools python3-brotli
+  "${fonts[@]}" imagemagick
+)
+test_packages=(
+  pkg-config git ca-certificates
   googletest libgtest-dev
-  fonts-liberation fonts-liberation2 fonts-dejavu-core
-  xvfb xauth x11-utils xdotool imagemagick bc libx11-dev
-  g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine wine64 icoutils fonts-wine wixl msitools faketime
+  xvfb xauth x11-utils xdotool bc
+  g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine wine64 fonts-wine wixl msitools faketime
   g++-mingw-w64-i686 binutils-mingw-w64-i686 wine32:i386 osslsigncode openssl
   clang libclang-rt-dev clang-tidy valgrind
   desktop-file-utils appstream dpkg-dev file unzip
@@ -31,21 +46,40 @@ packages=(
   reuse lintian groff man-db
   openbox wmctrl x11-xserver-utils weston
   dbus at-spi2-core python3-pyatspi python3-gi gir1.2-atspi-2.0
-  emscripten chromium nodejs fonttools python3-fonttools python3-brotli
-  firefox-esr webkit2gtk-driver
+  chromium firefox-esr webkit2gtk-driver
   gpg gpg-agent
 )
+case "$role" in
+  run) packages=("${run_packages[@]}") ;;
+  web) packages=("${web_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${web_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "install-deps.sh: the job is run, web or test, not '$role'" >&2; exit 2 ;;
+esac
+
+# shellcheck source=/dev/null
+. /etc/os-release 2>/dev/null || true
+case "${ID:-}:${VERSION_ID:-}" in
+  debian:12 | debian:13) ;;
+  *)
+    if [ "$role" != test ] && [[ " ${ID:-} ${ID_LIKE:-} " =~ \ (debian|ubuntu)\  ]]; then
+      $check || echo "install-deps.sh: $PRETTY_NAME is not a system this project is tested on (Debian 12 and 13); trying Debian's package names" >&2
+    else
+      echo "install-deps.sh: Debian 12 or 13 is needed for the $role packages; found ${PRETTY_NAME:-a system without /etc/os-release}" >&2
+      exit 1
+    fi ;;
+esac
 
 sudo_if_needed() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 
 missing=()
 for p in "${packages[@]}"; do
+  [[ " ${missing[*]} " == *" $p "* ]] && continue
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
-# Debian's npm, unless some npm is there already (a nodejs package of another source brings
-# its own, which Debian's would conflict with).
-command -v npm >/dev/null || missing+=(npm)
-if [ "${1:-}" = --check ]; then
+# The tests' runner comes with Debian's npm, unless some npm is there already (a nodejs
+# package of another source brings its own, which Debian's would conflict with).
+if [ "$role" = test ] && ! command -v npm >/dev/null; then missing+=(npm); fi
+if $check; then
   [ ${#missing[@]} -eq 0 ] && exit 0
   echo "install-deps.sh: missing ${#missing[@]} packages: ${missing[*]}" >&2
   exit 1
@@ -54,12 +88,12 @@ fi
 if [ ${#missing[@]} -gt 0 ]; then
   # The 32-bit Windows programs run under Debian's 32-bit Wine, of the i386 architecture, in
   # the same prefix as the 64-bit ones.
-  if ! dpkg --print-foreign-architectures | grep -qx i386; then
+  if [[ " ${missing[*]} " == *":i386 "* ]] && ! dpkg --print-foreign-architectures | grep -qx i386; then
     sudo_if_needed dpkg --add-architecture i386
   fi
   echo "install-deps.sh: installing ${#missing[@]} packages: ${missing[*]}" >&2
   sudo_if_needed apt-get update -qq
-  # A package this release lacks is named before anything is installed.
+  # A package this system lacks is named before anything is installed.
   for p in "${missing[@]}"; do
     apt-cache show --no-all-versions "$p" >/dev/null 2>&1 ||
       { echo "install-deps.sh: $PRETTY_NAME has no package $p" >&2; exit 1; }
@@ -71,9 +105,11 @@ fi
 # any install script of a package; the tests drive Debian's chromium, firefox-esr and
 # WebKitWebDriver, so no browser is fetched. Its version is one that still runs on Debian
 # 12's Node.js 18.
-web_tests=$(dirname "$0")/../tests/web
-installed_lock=$web_tests/node_modules/.installed-package-lock.json
-if ! cmp -s "$web_tests/package-lock.json" "$installed_lock"; then
-  npm ci --prefix "$web_tests" --ignore-scripts --no-audit --no-fund --loglevel=error
-  cp "$web_tests/package-lock.json" "$installed_lock"
+if [ "$role" = test ]; then
+  web_tests=$(dirname "$0")/../tests/web
+  installed_lock=$web_tests/node_modules/.installed-package-lock.json
+  if ! cmp -s "$web_tests/package-lock.json" "$installed_lock"; then
+    npm ci --prefix "$web_tests" --ignore-scripts --no-audit --no-fund --loglevel=error
+    cp "$web_tests/package-lock.json" "$installed_lock"
+  fi
 fi
