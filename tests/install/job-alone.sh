@@ -67,17 +67,16 @@ case "$job" in
   web)
     start_program web "$(readlink -f "$(command -v node)")"
     for _ in $(seq 50); do grep -q '^serving ' "$log" && break; sleep 0.2; done
-    mapfile -t pages < <(grep '^http://127\.0\.0\.1:[0-9]*/' "$log")
-    [ ${#pages[@]} -ge 2 ] || { cat "$log" >&2; fail "run.sh web printed no addresses of both pages"; }
+    site=$(sed -n 's|^\(http://127\.0\.0\.1:[0-9]*/\)index\.html$|\1|p' "$log")
+    [ -n "$site" ] || { cat "$log" >&2; fail "run.sh web printed no address of the site"; }
     # Node.js, which the web job brings, is the one client here.
-    for page in "${pages[@]}"; do
-      for address in "$page" "${page%.html}.wasm"; do
-        node -e 'fetch(process.argv[1]).then(async (r) => { const body = await r.arrayBuffer();
+    for file in index.html zapovik.html zapovik.wasm zapovik-fixed.html zapovik-fixed.wasm; do
+      env -u NODE_EXTRA_CA_CERTS node -e 'fetch(process.argv[1]).then(async (r) => {
+          const body = await r.arrayBuffer();
           if (!r.ok || body.byteLength === 0) { console.error(`${r.status} for ${process.argv[1]}`); process.exit(1); } })' \
-          "$address" || fail "$address was not served"
-      done
-      echo "job-alone.sh: $page served" >&2
+        "$site$file" || fail "$site$file was not served"
     done
+    echo "job-alone.sh: both pages and their code served at $site" >&2
     stop_program ;;
   *) fail "the job is run or web, not '$job'" ;;
 esac
