@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: MIT
 # The program as a native client of a real Wayland compositor: a headless Weston of the
 # test's own, on its own socket and runtime folder.
-#   wayland.sh --run COMMAND...           runs COMMAND (the Qt backend suite) on the wayland platform
+#   wayland.sh --run SUITE [ARGS...]      runs each case of SUITE (the Qt backend suite, a
+#                                         GoogleTest program) on the wayland platform
 #   wayland.sh --program PROGRAM LAYOUT [SHOT]
 #                                         starts the program as a Wayland session would, and checks
 #                                         that it stays up, shows the client area of its stored
@@ -18,8 +19,17 @@ shift
 
 if [ "$mode" = --run ]; then
   start_weston
-  QT_QPA_PLATFORM=wayland "$@"
-  exit
+  # Each case in a process of its own, as a program has one application object: Qt 6.8's
+  # Wayland client can hang for good as a later one in the same process is destroyed (its
+  # event thread waits in wl_display_read_events; seen in 5 of 40 runs of the whole suite).
+  mapfile -t cases < <("$@" --gtest_list_tests | awk '/^[^ ]/ { suite = $1 } /^  / { print suite $1 }')
+  [ ${#cases[@]} -gt 0 ] || fail "$1 lists no cases"
+  status=0
+  for case in "${cases[@]}"; do
+    QT_QPA_PLATFORM=wayland "$@" --gtest_filter="$case" --gtest_brief=1 || status=1
+  done
+  echo "${#cases[@]} cases on the wayland platform, each in its own process"
+  exit "$status"
 fi
 
 program=$1 layout=$2 shot=${3:-}
