@@ -229,3 +229,32 @@ function(zapovik_web_page target)
     VERBATIM)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/cmake/web-wasm-integrity.cmake)
 endfunction()
+
+# A web program as one page that holds all it needs (web-whole-page.py): its script, its
+# code, the style sheet with the fonts, and the icon, so that it opens as a file, from a USB
+# stick or a messenger, with no server.
+# Usage: zapovik_web_whole_page(target output)
+function(zapovik_web_whole_page target output)
+  get_property(fonts GLOBAL PROPERTY ZAPOVIK_WEB_FONTS)
+  set(font_files "")
+  foreach(font IN LISTS fonts)
+    string(REPLACE "|" ";" font "${font}")
+    list(GET font 0 name)
+    list(APPEND font_files ${ZAPOVIK_WEB_GENERATED}/fonts/${name})
+  endforeach()
+  set(template ${ZAPOVIK_WEB_DIR}/page-whole.html.in)
+  set(check ${ZAPOVIK_WEB_DIR}/page-whole.js)
+  set(builder ${PROJECT_SOURCE_DIR}/cmake/web-whole-page.py)
+  set(icon ${zapovik_web_icons}/icon-32.png)
+  set(script $<TARGET_FILE:${target}>)
+  set(code $<TARGET_FILE_DIR:${target}>/${target}.wasm)
+  get_filename_component(folder ${output} DIRECTORY)
+  add_custom_command(
+    OUTPUT ${output}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+    COMMAND ${ZAPOVIK_PYTHON} ${builder} ${template} ${target} ${script} ${code} ${ZAPOVIK_WEB_GENERATED}/window.css
+            ${icon} ${check} ${output}
+    DEPENDS ${target} ${template} ${check} ${builder} ${icon} ${font_files} ${ZAPOVIK_WEB_GENERATED}/window.css
+    COMMENT "One page of ${target}, with all it needs"
+    VERBATIM)
+endfunction()

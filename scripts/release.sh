@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 Zapovik contributors
 # SPDX-License-Identifier: MIT
 # Builds every deliverable into one folder, as a release page lists them: the .deb, the
-# Windows zips and MSIs for x64 and x86, and the web zip, with SHA256SUMS of them all.
+# Windows zips and MSIs for x64 and x86, the web zip and each program as one page, with
+# SHA256SUMS of them all.
 #   release.sh [--builds DIR] [--signing-key P12 --signing-password-file FILE]
 #              [--gpg-key KEY] OUT-DIR [PRESET...]
 # Each package is the one its preset's cpack makes, moved into OUT-DIR, which must be new or
@@ -54,7 +55,7 @@ for preset in "${presets[@]}"; do
   case $preset in windows | windows-x86) extra=("${signing[@]}") ;; esac
   cpack --config "$build/CPackConfig.cmake" -B "$staging/$preset" "${extra[@]}" >/dev/null
   # The packages, and not cpack's work folder or the External generator's JSON beside them.
-  find "$staging/$preset" -maxdepth 1 -type f \( -name '*.deb' -o -name '*.zip' -o -name '*.msi' \) \
+  find "$staging/$preset" -maxdepth 1 -type f \( -name '*.deb' -o -name '*.zip' -o -name '*.msi' -o -name '*.html' \) \
     -exec mv -n -t "$out" {} +
 done
 

@@ -32,13 +32,14 @@ export function makeSite() {
   }
 }
 
-// Every file of the built site, both pages' and what they share, as paths in it.
+// Every file of the built site that a visit loads, both pages' and what they share, as paths
+// in it: not the pages that hold all they need (download/), which a visitor downloads.
 export function siteFiles() {
   const files = [];
   (function walk(folder) {
     for (const entry of fs.readdirSync(path.join(app, folder), { withFileTypes: true })) {
       const name = path.join(folder, entry.name);
-      if (entry.isDirectory() && builtFile(name)) {
+      if (entry.isDirectory() && builtFile(name) && name !== 'download') {
         walk(name);
       } else if (entry.isFile() && builtFile(name)) {
         files.push(name);

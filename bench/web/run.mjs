@@ -15,12 +15,16 @@
 //   pacing     when each step is painted in Chromium, against k x T         (pacing.mjs)
 //   engines    the same in Chromium, Firefox ESR and WebKitGTK side by side (engines.mjs)
 //   throttled  the same in Chromium with its processor slowed 4 and 6 times (throttled.mjs)
+//   file       each program as the one page that holds all it needs, opened as a file,
+//              against the served page: pacing and the time to the painted window, in each
+//              engine                                                        (whole-page.mjs)
 // Needs the web build (bench/web.sh builds it). Run counts and choices, by environment:
 // LOAD_ROUNDS (15), SLOW_ROUNDS (5, each emulated network), SLIDER_RUNS (5) and FIXED_RUNS
 // (1) for pacing; ENGINE_SLIDER_RUNS (5), ENGINE_FIXED_RUNS (2), ENGINES (chromium firefox
 // webkit), ENGINES_WITHOUT_FRAMES (firefox: each run also without the probe's frame loop;
 // empty for none); THROTTLED_SLIDER_RUNS (3), THROTTLED_FIXED_RUNS (1), THROTTLE_RATES (4 6);
-// REFERENCE_PACING (1; 0 leaves the reference out of engines and throttled).
+// REFERENCE_PACING (1; 0 leaves the reference out of engines and throttled); FILE_SLIDER_RUNS
+// (5), FILE_FIXED_RUNS (2) and FILE_LOAD_ROUNDS (10) for file, in the engines of ENGINES.
 import fs from 'node:fs';
 import path from 'node:path';
 import { serve } from '../../scripts/serve-web.mjs';
@@ -33,8 +37,9 @@ import { pacing } from './pacing.mjs';
 import { sizes } from './sizes.mjs';
 import { throttled } from './throttled.mjs';
 import { visits } from './visits.mjs';
+import { wholePage } from './whole-page.mjs';
 
-const allParts = ['sizes', 'visits', 'load', 'pacing', 'engines', 'throttled'];
+const allParts = ['sizes', 'visits', 'load', 'pacing', 'engines', 'throttled', 'file'];
 const asked = process.argv.slice(2);
 const unknown = asked.filter((part) => !allParts.includes(part));
 if (unknown.length > 0) {
@@ -70,6 +75,8 @@ const runners = {
     fixedRuns: count('ENGINE_FIXED_RUNS', 2), withReference: settings.withReference }),
   throttled: () => throttled({ probeServer, rates: [1, ...list('THROTTLE_RATES', '4 6').map(Number)], sliderRuns: count('THROTTLED_SLIDER_RUNS', 3),
     fixedRuns: count('THROTTLED_FIXED_RUNS', 1), withReference: settings.withReference }),
+  file: () => wholePage({ probeServer, engineList: list('ENGINES', 'chromium firefox webkit'), sliderRuns: count('FILE_SLIDER_RUNS', 5),
+    fixedRuns: count('FILE_FIXED_RUNS', 2), loadRounds: count('FILE_LOAD_ROUNDS', 10) }),
 };
 try {
   for (const part of parts) {

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 // Sizes: each program's .wasm and .js as served and as a server would send them compressed
-// (gzip -9, brotli 11); the fonts; every file of the site as this server sends it with gzip,
+// (gzip -9, brotli 11), and its one page that holds all it needs; the fonts; every file of the site as this server sends it with gzip,
 // what a first visit downloads at most, where the service worker fetches both pages' files.
 import fs from 'node:fs';
 import path from 'node:path';
@@ -37,6 +37,11 @@ export async function sizes({ server }) {
     }
     results[program] = total;
     console.log(`| **${program}: .wasm + .js** | ${total.raw} | **${total.gzip}** | **${total.brotli}** |`);
+  }
+  for (const name of fs.readdirSync(path.join(site, 'download')).sort()) {
+    const size = compressed(fs.readFileSync(path.join(site, 'download', name)));
+    results[`download/${name}`] = size;
+    console.log(`| download/${name}, one page with all it needs | ${size.raw} | ${size.gzip} | ${size.brotli} |`);
   }
   results.fonts = fontSizes('fonts', '.woff2');
   results.referenceFonts = fontSizes('reference-fonts', '.ttf');

@@ -5,20 +5,28 @@
 // sheet and fonts are there, and starts it (page-loop.js); says in the error line
 // (page-errors.js) what it could not load.
 
-// The program's name is its script's, as a desktop program's is its file's.
+// The program's name is its script's, as a desktop program's is its file's; a page that
+// holds its program in itself names it on the script.
 var zapovikScript = document.currentScript.src.replace(/[?#].*$/, '');
-var zapovikProgramName = zapovikScript.replace(/^.*\//, '').replace(/\.js$/, '');
+var zapovikProgramName = document.currentScript.dataset.program ||
+  zapovikScript.replace(/^.*\//, '').replace(/\.js$/, '');
 
 // The build writes here the hash of the .wasm this program was linked with
 // (cmake/web-wasm-integrity.cmake).
 var zapovikWasmIntegrity = '@ZAPOVIK_WASM_INTEGRITY@';
 
-// The program's code is compiled as it streams in, or once whole where the server does not
-// say it is WebAssembly. A page that cannot have it (opened as a file, the server gone), or
-// gets a .wasm of another build (a site copied in part), says so in a line, rather than
+// The program's code is the .wasm beside its script, or, in a page that holds its program
+// in itself, the base64 of #zapovik-code, fetched as a data: URL and checked the same way.
+// It is compiled as it streams in, or once whole where the server does not say it is
+// WebAssembly. A page that cannot have it (opened as a file, the server gone), or gets code
+// of another build (a site copied in part, a file changed), says so in a line, rather than
 // stay blank or run a program whose halves do not belong together.
 Module['instantiateWasm'] = function (imports, receiveInstance) {
-  var url = zapovikScript.replace(/\.js$/, '.wasm');
+  var embedded = document.getElementById('zapovik-code');
+  var url = embedded ? 'data:application/wasm;base64,' + embedded.textContent.trim()
+                     : zapovikScript.replace(/\.js$/, '.wasm');
+  var shown = embedded ? 'the code in this page' : url;
+  var build = embedded ? 'this page' : zapovikProgramName + '.js';
   var fetched = function (integrity) {
     return fetch(url, { credentials: 'same-origin', integrity: integrity }).then(function (response) {
       if (!response.ok) {
@@ -27,11 +35,11 @@ Module['instantiateWasm'] = function (imports, receiveInstance) {
       return response;
     });
   };
-  // A file that is there but fails the hash is of another build; one that is not there
+  // Code that is there but fails the hash is of another build; code that is not there
   // fails again without it, and says why.
   var checked = fetched(/^sha256-/.test(zapovikWasmIntegrity) ? zapovikWasmIntegrity : '').catch(function () {
     return fetched('').then(function () {
-      throw new Error('it is not from the build of ' + zapovikProgramName + '.js');
+      throw new Error('it is not from the build of ' + build);
     });
   });
   checked
@@ -44,7 +52,7 @@ Module['instantiateWasm'] = function (imports, receiveInstance) {
     .then(function (result) {
       receiveInstance(result.instance, result.module);
     }, function (error) {
-      ZapovikWeb.showError(zapovikProgramName + ': cannot load ' + url + ': ' + error.message);
+      ZapovikWeb.showError(zapovikProgramName + ': cannot load ' + shown + ': ' + error.message);
     });
   return {};
 };
@@ -70,8 +78,9 @@ var zapovikPageLoaded = (function () {
       return [];
     }
   };
-  var sheets = Array.prototype.map.call(document.querySelectorAll('link[rel=stylesheet]'), function (link) {
-    return link.sheet && rulesOf(link.sheet).length > 0 ? null : fail(link.href);
+  // A style sheet in the page that its policy refused (a byte changed in it) has none either.
+  var sheets = Array.prototype.map.call(document.querySelectorAll('link[rel=stylesheet], style'), function (element) {
+    return element.sheet && rulesOf(element.sheet).length > 0 ? null : fail(element.href || 'the style sheet in this page');
   });
   var unquoted = function (family) { return family.replace(/^["']|["']$/g, ''); };
   var fontUrl = function (face) {
@@ -79,7 +88,8 @@ var zapovikPageLoaded = (function () {
     Array.prototype.forEach.call(document.styleSheets, function (sheet) {
       rulesOf(sheet).forEach(function (rule) {
         var source = rule instanceof CSSFontFaceRule && /url\(["']?([^"')]*)/.exec(rule.style.getPropertyValue('src'));
-        if (source && unquoted(rule.style.getPropertyValue('font-family')) === unquoted(face.family) &&
+        if (source && !/^data:/.test(source[1]) &&
+            unquoted(rule.style.getPropertyValue('font-family')) === unquoted(face.family) &&
             rule.style.getPropertyValue('font-weight') === face.weight) {
           url = new URL(source[1], sheet.href).href;
         }

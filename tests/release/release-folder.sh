@@ -47,7 +47,7 @@ declare -A packages=(
   [default]='zapovik_*_amd64.deb'
   [windows]='zapovik-*-windows-x64.zip zapovik-*-windows-x64.msi'
   [windows-x86]='zapovik-*-windows-x86.zip zapovik-*-windows-x86.msi'
-  [web]='zapovik-*-web.zip'
+  [web]='zapovik-*-web.zip zapovik-*-dyktant.html zapovik-fixed-*-dyktant-8-sekund.html'
 )
 expected=()
 for preset in "${presets[@]}"; do

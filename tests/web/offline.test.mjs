@@ -80,7 +80,7 @@ describe('offline', () => {
       const fixed = await openPageIn(context, server, 'zapovik-fixed.html');
       const front = await openPageIn(context, server, 'index.html', { waitForWindow: false });
       assert.deepEqual(await front.getByRole('link').evaluateAll((links) => links.map((link) => link.getAttribute('href'))).then(
-        (links) => links.filter((link) => link.endsWith('.html'))), ['zapovik.html', 'zapovik-fixed.html']);
+        (links) => links.filter((link) => link.endsWith('.html') && !link.startsWith('download/'))), ['zapovik.html', 'zapovik-fixed.html']);
       await Promise.all([start(page), start(fixed)]);
       await Promise.all([wholeDictation(page, 2), wholeDictation(fixed, 8)]);
       assert.deepEqual(front.problems, []);

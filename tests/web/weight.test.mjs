@@ -17,12 +17,13 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 const site = path.join(process.env.ZAPOVIK_WEB_BUILD ?? path.resolve(here, '../../build/web'), 'app');
 const budget = 200_000;
 
-// The site's files: the build folder of the pages, less what the build keeps there for itself.
+// The site's files: the build folder of the pages, less what the build keeps there for itself
+// and the pages in download/, which hold all they need and which no visit loads.
 function siteFiles(folder = '') {
   return fs.readdirSync(path.join(site, folder), { withFileTypes: true }).flatMap((entry) => {
     const name = path.posix.join(folder, entry.name);
     if (entry.isDirectory()) {
-      return entry.name === 'CMakeFiles' ? [] : siteFiles(name);
+      return ['CMakeFiles', 'download'].includes(entry.name) ? [] : siteFiles(name);
     }
     return /\.(cmake|cpp)$/.test(entry.name) ? [] : [name];
   });
@@ -50,6 +51,17 @@ test('the whole site, as served with gzip, is at most 200 KB', async () => {
   const total = Object.values(sizes).reduce((sum, size) => sum + size, 0);
   assert.ok(Object.keys(sizes).some((file) => file.endsWith('.wasm')), Object.keys(sizes).join(', '));
   assert.ok(total <= budget, `${total} bytes: ${JSON.stringify(sizes, null, 1)}`);
+});
+
+// Mail and messengers send a file as it is: each page that holds all it needs is at most
+// 300 KB, uncompressed.
+test('each page that holds all it needs is at most 300 KB', () => {
+  const pages = fs.readdirSync(path.join(site, 'download'));
+  assert.equal(pages.length, 2, pages.join(', '));
+  for (const page of pages) {
+    const size = fs.statSync(path.join(site, 'download', page)).size;
+    assert.ok(size <= 300_000, `${page}: ${size} bytes`);
+  }
 });
 
 for (const page of ['zapovik.html', 'zapovik-fixed.html']) {

@@ -70,7 +70,8 @@ test('the zip holds the whole site, and nothing else, with relative addresses', 
       problems.push(`${name} is not in the zip`);
       return;
     }
-    for (const address of addressesIn(site, name)) {
+    // A page that holds all it needs names its own parts as data: addresses.
+    for (const address of addressesIn(site, name).filter((address) => !address.startsWith('data:'))) {
       const url = new URL(address, `http://host/site/${name}`);
       if (/^[a-z]+:|^\//i.test(address) || !url.href.startsWith('http://host/site/')) {
         problems.push(`${name} names ${address}, which is not inside the site`);

@@ -1,0 +1,18 @@
+// SPDX-FileCopyrightText: 2026 Zapovik contributors
+// SPDX-License-Identifier: MIT
+
+// The error line of a page that holds its program in itself, for when the program never
+// ran: the file was cut short before the program, or changed where the page's policy then
+// refuses the program's script. The program itself says what else goes wrong.
+(function () {
+  var program = document.currentScript.dataset.program;
+  document.addEventListener('DOMContentLoaded', function () {
+    if (typeof ZapovikWeb === 'undefined') {
+      var line = document.createElement('p');
+      line.className = 'zapovik-error';
+      line.setAttribute('role', 'alert');
+      line.textContent = program + ': this file is incomplete or damaged: download it again';
+      document.body.append(line);
+    }
+  });
+})();

@@ -1,0 +1,172 @@
+// SPDX-FileCopyrightText: 2026 Zapovik contributors
+// SPDX-License-Identifier: MIT
+
+// Each program as the one page that holds all it needs (download/ of the site), as a teacher
+// sends it: alone in a folder whose path has Cyrillic letters and spaces, opened as a file,
+// it shows its window and runs a whole dictation on time, asking for nothing beyond itself;
+// served by a web host, it does the same; and a copy cut short or with a byte changed shows
+// the one-line error, never a blank page or a window. The probe goes into each copy as a
+// script of the page's own, let in by its hash as the page's own scripts are.
+import assert from 'node:assert/strict';
+import crypto from 'node:crypto';
+import fs from 'node:fs';
+import path from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import { pathToFileURL } from 'node:url';
+import { serve } from '../../scripts/serve-web.mjs';
+import { launchEngine } from './engines/index.mjs';
+import { temporaryFolder } from './site.mjs';
+import { assertOnTime, engineName, exitStatus, onlyInChromium, siteFolder, stepTimes, textsOutsideTheirBoxes } from './support.mjs';
+
+const probeSource = fs.readFileSync(new URL('./probe.js', import.meta.url), 'utf8');
+const pages = fs.readdirSync(path.join(siteFolder, 'download')).sort();
+const pageOf = (program) => pages.find((name) => new RegExp(`^${program}-\\d+\\.\\d+\\.\\d+-`).test(name));
+const builds = [{ program: 'zapovik', period: 2 }, { program: 'zapovik-fixed', period: 8 }];
+
+// The page with the probe before its own scripts, its hash added to the page's policy; after
+// the policy, which holds for the scripts after it only, and the character set, which a
+// browser looks for in the first kilobyte.
+function withProbe(page) {
+  const hash = `'sha256-${crypto.createHash('sha256').update(probeSource).digest('base64')}'`;
+  const probed = page.replace('script-src ', () => `script-src ${hash} `)
+    .replace('<script', () => `<script>${probeSource}</script>\n<script`);
+  assert.notEqual(probed, page);
+  return probed;
+}
+
+// A folder of its own for one copy of a page, as a teacher's downloads or USB stick has it.
+function copyAlone(name, content) {
+  const folder = path.join(temporaryFolder('whole'), 'Диктант для 5-А класу');
+  fs.mkdirSync(folder);
+  const file = path.join(folder, name);
+  fs.writeFileSync(file, content);
+  return file;
+}
+
+const original = (program) => fs.readFileSync(path.join(siteFolder, 'download', pageOf(program)));
+
+let engine;
+before(async () => {
+  engine = await launchEngine(engineName);
+});
+after(async () => {
+  await engine?.close();
+});
+
+// The page's own clock times the steps; a timer of the page's falls due a little after each
+// step's deadline, as the served suite's decoy worker does (a page opened as a file may not
+// start a worker).
+async function runWholeDictation(tab, period) {
+  await tab.evaluate(({ period, after }) => {
+    document.querySelector('[data-name=Button1]').addEventListener('click', () => {
+      for (let k = 1; k <= 7; ++k) {
+        setTimeout(() => {}, k * period * 1000 + after);
+      }
+    }, { capture: true, once: true });
+  }, { period, after: 150 });
+  const box = await tab.evaluate(() => {
+    const { x, y, width, height } = document.querySelector('[data-name=Button1]').getBoundingClientRect();
+    return { x, y, width, height };
+  });
+  await tab.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
+  assert.equal(await exitStatus(tab, (7 * period + 10) * 1000), 0, 'the program ended by itself, with status 0');
+  const times = await stepTimes(tab);
+  assert.equal(typeof times.start, 'number', 'the instruction showed at Start');
+  times.steps.forEach((time, index) => assertOnTime(time, index + 1, period, times.ran));
+}
+
+// Where playwright-core drives the engine, every request the page makes is heard from before
+// it loads; in every engine, the page's own list of what it fetched (resourcesFetched).
+async function openFile(file) {
+  const url = pathToFileURL(file).href;
+  const requests = [];
+  if (engineName === 'webkit') {
+    return { tab: await engine.open(url, {}), requests: [url] };
+  }
+  const tab = await engine.open('about:blank', {});
+  tab.page.on('request', (request) => requests.push(request.url()));
+  await tab.page.goto(url);
+  return { tab, requests };
+}
+
+const probeProblems = (tab) => tab.evaluate(() => window.zapovikProbe.problems);
+const resourcesFetched = (tab) => tab.evaluate(() => performance.getEntriesByType('resource').map((entry) => entry.name));
+const windowShown = (tab) => tab.waitForFunction(() => document.querySelector('.zapovik-window:not([hidden])') !== null);
+
+describe('each program as one page', () => {
+  for (const { program, period } of builds) {
+    test(`${program}: opened as a file from a folder of its own, a whole dictation at k x ${period} s, nothing asked for`, async () => {
+      const file = copyAlone(pageOf(program), withProbe(original(program).toString('utf8')));
+      const { tab, requests } = await openFile(file);
+      await windowShown(tab);
+      assert.equal(await tab.title(), 'Диктант');
+      assert.deepEqual(await textsOutsideTheirBoxes(tab), []);
+      await runWholeDictation(tab, period);
+      assert.deepEqual(await resourcesFetched(tab), [], 'nothing fetched beyond the file');
+      assert.deepEqual(requests.slice(1), [], 'no request after the file');
+      assert.deepEqual(await probeProblems(tab), []);
+      await tab.close();
+    });
+  }
+
+  test('served by a web host, the same page runs a whole dictation', async () => {
+    const folder = path.dirname(copyAlone(pageOf('zapovik'), withProbe(original('zapovik').toString('utf8'))));
+    const server = await serve(folder);
+    try {
+      const tab = await engine.open(server.url + encodeURIComponent(pageOf('zapovik')), {});
+      await windowShown(tab);
+      await runWholeDictation(tab, 2);
+      assert.deepEqual(await probeProblems(tab), []);
+      await tab.close();
+    } finally {
+      await server.close();
+    }
+  });
+
+  test('with the network off, the page opened as a file runs', onlyInChromium('the network switched off'), async () => {
+    const file = copyAlone(pageOf('zapovik'), withProbe(original('zapovik').toString('utf8')));
+    const tab = await engine.open('about:blank', {});
+    await tab.page.context().setOffline(true);
+    await tab.page.goto(pathToFileURL(file).href);
+    await windowShown(tab);
+    await runWholeDictation(tab, 2);
+    await tab.close();
+  });
+});
+
+// Cut short where a download may stop, and with one byte changed in each part that the page
+// checks: the code (against the hash its script holds), the script and the style sheet
+// (against their hashes in the page's policy).
+const page = original('zapovik');
+const at = (marker, offset = 0) => page.indexOf(Buffer.from(marker)) + offset;
+const codeStart = at('id="zapovik-code">', 'id="zapovik-code">'.length);
+const scriptStart = page.lastIndexOf(Buffer.from('<script'));
+const changed = (offset) => {
+  const copy = Buffer.from(page);
+  copy[offset] = copy[offset] === 0x41 ? 0x42 : 0x41;
+  return copy;
+};
+const damaged = [
+  ['cut just after the page\'s own check', page.subarray(0, at('</script>') + 9)],
+  ['cut in the style sheet', page.subarray(0, at('font/woff2;base64,', 2000))],
+  ['cut at half the file, in the code', page.subarray(0, Math.floor(page.length / 2))],
+  ['cut at the end of the code', page.subarray(0, scriptStart)],
+  ['cut in the program\'s script', page.subarray(0, scriptStart + Math.floor((page.length - scriptStart) / 2))],
+  ['cut one byte before the end of the program\'s script', page.subarray(0, page.lastIndexOf(Buffer.from('</script>')) - 1)],
+  ['a byte changed in the code', changed(codeStart + 40000)],
+  ['a byte changed in the program\'s script', changed(page.indexOf(Buffer.from('ZapovikWeb'), scriptStart) + 30)],
+  ['a byte changed in the style sheet', changed(at('.zapovik-window {', 3))],
+];
+
+describe('a damaged page shows the error line, and no window', { concurrency: true }, () => {
+  for (const [what, content] of damaged) {
+    test(what, async () => {
+      const { tab } = await openFile(copyAlone(pageOf('zapovik'), content));
+      const line = await tab.waitForFunction(() => document.querySelector('.zapovik-error')?.textContent, undefined,
+        { timeout: 10000 });
+      assert.match(line, /^zapovik: /);
+      assert.equal(await tab.evaluate(() => document.querySelectorAll('.zapovik-window:not([hidden])').length), 0);
+      await tab.close();
+    });
+  }
+});
