@@ -12,8 +12,7 @@
 
 QtFormPeer::QtFormPeer(TForm& form, bool main)
     : form_(form), main_(main), window_(std::make_unique<QtFormWindow>(form)) {
-  window_->setFont(toQFont(form.font()));
-  for (const TChange what : {TChange::Caption, TChange::Bounds, TChange::Enabled}) {
+  for (const TChange what : {TChange::Caption, TChange::Bounds, TChange::Enabled, TChange::Font}) {
     changed(what);
   }
 }
@@ -47,11 +46,19 @@ void QtFormPeer::changed(TChange what) {
   case TChange::Enabled:
     window_->setEnabled(form_.enabled());
     break;
-  case TChange::TabOrder:
+  case TChange::Font:
+    // The window's own; each control that takes it is told by its component.
+    window_->setFont(toQFont(form_.font()));
+    break;
+  case TChange::ControlsMade:
     applyTabOrder();
     applyNamingLabels();
     break;
-  default:
+  case TChange::Alignment:
+  case TChange::Range:
+  case TChange::Position:
+  case TChange::Timer:
+    // A form has no alignment, range, position or schedule.
     break;
   }
 }

@@ -17,4 +17,7 @@ public:
   // the program meanwhile, and the wait ends once quit() is called.
   void run() override;
   void quit() override;
+
+  // A page's program file has no place for them: the build embeds them.
+  [[nodiscard]] std::optional<std::string_view> findResource(std::string_view name) const override;
 };
