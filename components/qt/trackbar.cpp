@@ -35,12 +35,10 @@ void QtTrackBarPeer::changed(TChange what) {
     break;
   case TChange::Caption:
   case TChange::Font:
-    // The slider shows no text.
-    break;
   case TChange::Alignment:
   case TChange::Timer:
   case TChange::ControlsMade:
-    // A slider has no alignment, schedule or controls.
+    // The slider shows no text, and has no schedule or controls.
     break;
   }
 }

@@ -1,6 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Zapovik contributors
 // SPDX-License-Identifier: MIT
 
+// The web backend: makes each component's peer, waits in the page's event loop
+// (page-loop.js), and finds the resources its build embeds.
+
 #include "backend.h"
 
 #include "button.h"

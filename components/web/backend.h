@@ -5,6 +5,8 @@
 
 #include "components/backend.h"
 
+// The backend of the pages: DOM elements for the peers, browser timeouts for the timers, and
+// the page's own event loop.
 class WebBackend final : public TBackend {
 public:
   std::unique_ptr<TPeer> createPeer(TForm& form) override;

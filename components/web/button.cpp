@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Zapovik contributors
 // SPDX-License-Identifier: MIT
 
+// A button's peer, and the click the page gives it back.
+
 #include "button.h"
 
 #include <emscripten.h>
@@ -17,6 +19,8 @@ WebButtonPeer::WebButtonPeer(TButton& button, const WebFormPeer& form)
     changed(what);
   }
 }
+
+void WebButtonPeer::clicked() const { button_.click(); }
 
 void WebButtonPeer::changed(TChange what) {
   switch (what) {

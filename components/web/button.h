@@ -13,7 +13,7 @@ public:
   WebButtonPeer(TButton& button, const WebFormPeer& form);
 
   void changed(TChange what) override;
-  void clicked() const { button_.click(); }
+  void clicked() const;
 
 private:
   TButton& button_;

@@ -1,6 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Zapovik contributors
 // SPDX-License-Identifier: MIT
 
+// What the peer of every control shows, through the page side of the controls
+// (page-controls.js).
+
 #include "control.h"
 
 #include "font.h"

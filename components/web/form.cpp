@@ -1,6 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Zapovik contributors
 // SPDX-License-Identifier: MIT
 
+// A form's peer: its window, through the page side of the windows (page-windows.js), the
+// close the page gives it back, and its controls' tab order and names.
+
 #include "form.h"
 
 #include "control.h"
@@ -36,6 +39,8 @@ WebFormPeer::WebFormPeer(TForm& form) : form_(form) {
 }
 
 WebFormPeer::~WebFormPeer() { webDestroyWindow(this); }
+
+void WebFormPeer::closed() const { form_.close(); }
 
 void WebFormPeer::changed(TChange what) {
   switch (what) {

@@ -13,7 +13,7 @@ public:
   ~WebFormPeer() override;
 
   void changed(TChange what) override;
-  void closed() const { form_.close(); }
+  void closed() const;
 
 private:
   void applyTabOrder();

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Zapovik contributors
 // SPDX-License-Identifier: MIT
 
+// A label's peer: its alignment, and the control it names.
+
 #include "label.h"
 
 #include <emscripten.h>

@@ -1,6 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Zapovik contributors
 // SPDX-License-Identifier: MIT
 
+// A timer's peer: its browser timeout, through the page side of the timers (page-timers.js),
+// and the expiry the page gives it back.
+
 #include "timer.h"
 
 #include <emscripten.h>
@@ -29,7 +32,7 @@ std::chrono::milliseconds armedWait(std::chrono::milliseconds timeLeft) {
   return timeLeft > shortestPartedWait ? timeLeft * 7 / 8 : timeLeft;
 }
 
-} // namespace
+}  // namespace
 
 WebTimerPeer::WebTimerPeer(TTimer& timer) : timer_(timer) {
   webMakeTimer(this);
@@ -37,6 +40,8 @@ WebTimerPeer::WebTimerPeer(TTimer& timer) : timer_(timer) {
 }
 
 WebTimerPeer::~WebTimerPeer() { webDestroyTimer(this); }
+
+void WebTimerPeer::expired() const { timer_.deliverDueTick(); }
 
 void WebTimerPeer::changed(TChange what) {
   switch (what) {

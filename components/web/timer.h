@@ -16,7 +16,7 @@ public:
   ~WebTimerPeer() override;
 
   void changed(TChange what) override;
-  void expired() const { timer_.deliverDueTick(); }
+  void expired() const;
 
 private:
   void arm() const;

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Zapovik contributors
 // SPDX-License-Identifier: MIT
 
+// A slider's peer: its range and position, and the moves the page gives it back.
+
 #include "trackbar.h"
 
 #include <emscripten.h>
@@ -20,6 +22,9 @@ WebTrackBarPeer::WebTrackBarPeer(TTrackBar& trackBar, const WebFormPeer& form)
   changed(TChange::Range);
 }
 
+// The component clamps the move and raises the change event.
+void WebTrackBarPeer::moved(int position) const { trackBar_.setPosition(position); }
+
 void WebTrackBarPeer::changed(TChange what) {
   switch (what) {
   case TChange::Bounds:
@@ -35,12 +40,10 @@ void WebTrackBarPeer::changed(TChange what) {
     break;
   case TChange::Caption:
   case TChange::Font:
-    // The slider shows no text.
-    break;
   case TChange::Alignment:
   case TChange::Timer:
   case TChange::ControlsMade:
-    // A slider has no alignment, schedule or controls.
+    // The slider shows no text, and has no schedule or controls.
     break;
   }
 }

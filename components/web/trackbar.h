@@ -13,8 +13,7 @@ public:
   WebTrackBarPeer(TTrackBar& trackBar, const WebFormPeer& form);
 
   void changed(TChange what) override;
-  // The component clamps the move and raises the change event.
-  void moved(int position) const { trackBar_.setPosition(position); }
+  void moved(int position) const;
 
 private:
   TTrackBar& trackBar_;

@@ -136,9 +136,12 @@ TEST_F(StoredWindow, EachPublishedFieldHoldsTheComponentOfItsName) {
     bool optional;
   };
   const std::vector<Field> fields{
-      {"Button1", form->Button1, "TButton", false},     {"Label1", form->Label1, "TLabel", false},
-      {"Label2", form->Label2, "TLabel", false},        {"Timer1", form->Timer1, "TTimer", false},
-      {"Label3", form->Label3, "TLabel", true},         {"Label4", form->Label4, "TLabel", true},
+      {"Button1", form->Button1, "TButton", false},
+      {"Label1", form->Label1, "TLabel", false},
+      {"Label2", form->Label2, "TLabel", false},
+      {"Timer1", form->Timer1, "TTimer", false},
+      {"Label3", form->Label3, "TLabel", true},
+      {"Label4", form->Label4, "TLabel", true},
       {"TrackBar1", form->TrackBar1, "TTrackBar", true},
   };
   for (const auto& field : fields) {
