@@ -4,7 +4,6 @@
 
 #include "components/label.h"
 #include "control.h"
-#include "font.h"
 #include "form-window.h"
 
 #include <QApplication>
@@ -12,7 +11,7 @@
 
 QtFormPeer::QtFormPeer(TForm& form, bool main)
     : form_(form), main_(main), window_(std::make_unique<QtFormWindow>(form)) {
-  for (const TChange what : {TChange::Caption, TChange::Bounds, TChange::Enabled, TChange::Font}) {
+  for (const TChange what : {TChange::Caption, TChange::Bounds, TChange::Enabled}) {
     changed(what);
   }
 }
@@ -47,8 +46,8 @@ void QtFormPeer::changed(TChange what) {
     window_->setEnabled(form_.enabled());
     break;
   case TChange::Font:
-    // The window's own; each control that takes it is told by its component.
-    window_->setFont(toQFont(form_.font()));
+    // The window draws no text of its own; each control that takes its font is told by its
+    // component.
     break;
   case TChange::ControlsMade:
     applyTabOrder();
