@@ -162,7 +162,8 @@ for (const build of builds) {
       const stored = storedLayout(build.page);
       assert.deepEqual(await tab.evaluate(() => ({
         windows: ZapovikWindows.table.size,
-        controls: [...ZapovikControls.table.values()].map((control) => control.element.dataset.name).sort(),
+        // Anything else in the controls' table shows as what it is.
+        controls: [...ZapovikControls.table.values()].map((control) => control?.element?.dataset.name ?? String(control)).sort(),
         timers: ZapovikTimers.table.size,
       })), { windows: 1, controls: Object.keys(stored.controls).sort(), timers: stored.timers.length });
       await tab.close();
