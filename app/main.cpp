@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Zapovik contributors
 // SPDX-License-Identifier: MIT
 #include "components/application.h"
-#include "components/startup-error.h"
 #include "window/Unit1.h"
 
 #include <exception>

@@ -1,6 +1,7 @@
 # SPDX-FileCopyrightText: 2026 Zapovik contributors
 # SPDX-License-Identifier: MIT
-# Embeds files into a program as named resources, found at run time by findResource().
+# Embeds files into a program as named resources, which a backend finds at run time
+# (findEmbeddedResource).
 # Usage: zapovik_embed_resources(target [NAME file]...)
 function(zapovik_embed_resources target)
   set(output ${CMAKE_CURRENT_BINARY_DIR}/${target}-resources.cpp)

@@ -5,9 +5,9 @@
 # pyftsubset's --text-file: the characters given, which no source holds; the captions of the
 # stored layouts, the string literals of the sources; printable ASCII, which the one-line
 # start-up error is written in (program names, the layout reader's messages, URLs, the
-# browser's messages); and every character of the page side's peers (the close box's ×).
+# browser's messages); and every character of the windows' page side (the close box's ×).
 # Run at build time:
-#   cmake "-DCHARACTERS=..." "-DLAYOUTS=..." "-DLITERALS=..." -DPAGE_SCRIPT=page-peers.js -DOUTPUT=file
+#   cmake "-DCHARACTERS=..." "-DLAYOUTS=..." "-DLITERALS=..." -DPAGE_SCRIPT=page-windows.js -DOUTPUT=file
 #         -P web-page-texts.cmake
 set(texts "${CHARACTERS}")
 foreach(layout IN LISTS LAYOUTS)

@@ -63,9 +63,9 @@ function(zapovik_web_fonts table)
   add_custom_command(
     OUTPUT ${texts}
     COMMAND ${CMAKE_COMMAND} "-DLAYOUTS=${arg_LAYOUTS}" "-DLITERALS=${arg_SOURCES}" "-DCHARACTERS=${arg_CHARACTERS}"
-            -DPAGE_SCRIPT=${ZAPOVIK_WEB_DIR}/page-peers.js -DOUTPUT=${texts}
+            -DPAGE_SCRIPT=${ZAPOVIK_WEB_DIR}/page-windows.js -DOUTPUT=${texts}
             -P ${PROJECT_SOURCE_DIR}/cmake/web-page-texts.cmake
-    DEPENDS ${PROJECT_SOURCE_DIR}/cmake/web-page-texts.cmake ${arg_LAYOUTS} ${arg_SOURCES} ${ZAPOVIK_WEB_DIR}/page-peers.js
+    DEPENDS ${PROJECT_SOURCE_DIR}/cmake/web-page-texts.cmake ${arg_LAYOUTS} ${arg_SOURCES} ${ZAPOVIK_WEB_DIR}/page-windows.js
     COMMENT "Texts the pages show"
     VERBATIM)
 

@@ -1,8 +1,9 @@
 # SPDX-FileCopyrightText: 2026 Zapovik contributors
 # SPDX-License-Identifier: MIT
 # Compiles Windows resources into a program with windres: named files as RCDATA, found at
-# run time by findResource(), and optionally the icon group MAINICON, the manifest, and the
-# version information that Explorer and Task Manager show, with the given description.
+# run time by the Windows backend (findProgramResource), and optionally the icon group
+# MAINICON, the manifest, and the version information that Explorer and Task Manager show,
+# with the given description.
 # Usage: zapovik_windows_resources(target [ICON file] [MANIFEST file] [DESCRIPTION text] [NAME file]...)
 function(zapovik_windows_resources target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "ICON;MANIFEST;DESCRIPTION" "")
@@ -65,5 +66,4 @@ function(zapovik_windows_resources target)
     VERBATIM)
   set_source_files_properties(${object} PROPERTIES EXTERNAL_OBJECT TRUE GENERATED TRUE)
   target_sources(${target} PRIVATE ${object})
-  target_link_libraries(${target} PRIVATE zapovik-win32-resources)
 endfunction()

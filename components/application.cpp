@@ -3,7 +3,6 @@
 #include "application.h"
 
 #include "layout-reader.h"
-#include "resources.h"
 
 #include <algorithm>
 #include <cctype>
@@ -15,6 +14,12 @@ std::string resourceNameOf(std::string_view className) {
   return name;
 }
 }  // namespace
+
+TApplication::TApplication(std::unique_ptr<TBackend> backend) : backend_(std::move(backend)) {
+  if (!backend_) {
+    throw std::invalid_argument("TApplication needs a backend");
+  }
+}
 
 TApplication::~TApplication() {
   // The forms' peers must go while the backend that made them still exists.
@@ -28,7 +33,7 @@ void TApplication::adoptForm(std::unique_ptr<TForm> form) {
     adopted.setOnClosed([this] { terminate(); });
   }
   const std::string resourceName = resourceNameOf(adopted.className());
-  const auto layout = findResource(resourceName);
+  const auto layout = backend_->findResource(resourceName);
   if (layout) {
     readLayout(adopted, *layout);
   } else if (requireDerivedFormResource_) {
@@ -37,9 +42,6 @@ void TApplication::adoptForm(std::unique_ptr<TForm> form) {
 }
 
 void TApplication::run() {
-  if (!backend_) {
-    throw std::logic_error("TApplication::run needs a backend");
-  }
   if (mainForm_ == nullptr || terminated_) {
     return;
   }
@@ -53,7 +55,5 @@ void TApplication::terminate() {
     return;
   }
   terminated_ = true;
-  if (backend_) {
-    backend_->quit();
-  }
+  backend_->quit();
 }

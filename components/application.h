@@ -15,15 +15,15 @@ public:
   using std::runtime_error::runtime_error;
 };
 
-// The program's application object: owns its forms, and runs the event loop until the
-// main form (the first one created) closes. Without a backend it runs headless: forms
-// are built and driven by calls, and nothing is shown.
+// The program's application object: owns its forms, reads each one's stored layout from
+// the backend's resources, and runs the backend's event loop until the main form (the first
+// one created) closes.
 class TApplication : public TComponent {
 public:
   static constexpr std::string_view staticClassName = "TApplication";
   [[nodiscard]] std::string_view className() const override { return staticClassName; }
 
-  explicit TApplication(std::unique_ptr<TBackend> backend = nullptr) : backend_(std::move(backend)) {}
+  explicit TApplication(std::unique_ptr<TBackend> backend);
   ~TApplication() override;
   TApplication(const TApplication&) = delete;
   TApplication& operator=(const TApplication&) = delete;
@@ -44,9 +44,8 @@ public:
 
   [[nodiscard]] TForm* mainForm() const { return mainForm_; }
 
-  // Shows the main form and handles events until it closes. Never inlined: a backend that
-  // keeps the stacks of the functions that wait names it (components/web/CMakeLists.txt).
-  [[gnu::noinline]] void run();
+  // Shows the main form and handles events until it closes.
+  void run();
   void terminate();
   [[nodiscard]] bool terminated() const { return terminated_; }
 

@@ -5,6 +5,7 @@
 #include "peer.h"
 
 #include <memory>
+#include <optional>
 #include <string_view>
 
 class TButton;
@@ -13,7 +14,8 @@ class TLabel;
 class TTimer;
 class TTrackBar;
 
-// A native toolkit: makes the peers of components and runs the event loop.
+// A native toolkit: makes the peers of components, runs the event loop, and finds the
+// resources that the program file carries where the platform keeps them.
 class TBackend {
 public:
   TBackend() = default;
@@ -30,12 +32,16 @@ public:
   // Handles events until quit() is called.
   virtual void run() = 0;
   virtual void quit() = 0;
+
+  // The named resource, such as a form's stored layout; it lives as long as the program.
+  [[nodiscard]] virtual std::optional<std::string_view> findResource(std::string_view name) const = 0;
 };
 
-// Each backend defines this once; the build picks the backend. Throws when the toolkit
-// cannot start, for example without a display.
+// Each backend defines these once; the build picks the backend, and the program calls them.
+//
+// Throws when the toolkit cannot start, for example without a display.
 std::unique_ptr<TBackend> createPlatformBackend(std::string_view programName);
-
-// Each backend defines this once: shows the start-up error's line where its user looks
-// rather than at stderr, or does nothing where stderr is that place.
-void showStartupError(std::string_view programName, std::string_view line);
+// Says in one line why the program cannot start, where its user will see it: on stderr
+// (printStartupError, startup-error.h), and where the platform has a place of its own for it.
+// It needs no backend, as the backend may be what could not start.
+void reportStartupError(std::string_view programName, std::string_view reason);

@@ -45,10 +45,21 @@ const TFont& TControl::font() const {
 }
 
 void TControl::setFont(const TFont& font) {
+  const TFont shown = this->font();
   parentFont_ = false;
-  if (font != font_) {
-    font_ = font;
-    notify(TChange::Font);
+  font_ = font;
+  if (this->font() != shown) {
+    fontChanged();
+  }
+}
+
+void TControl::fontChanged() const {
+  notify(TChange::Font);
+  for (const auto& component : components()) {
+    const auto* control = dynamic_cast<const TControl*>(component.get());
+    if (control != nullptr && control->parentFont_) {
+      control->fontChanged();
+    }
   }
 }
 

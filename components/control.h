@@ -34,7 +34,8 @@ public:
   // Position in the keyboard's tab order among its siblings; -1 when not a tab stop.
   [[nodiscard]] int tabOrder() const { return tabOrder_; }
 
-  // The control's own font, or its form's when it uses the parent font.
+  // The control's own font, or its form's when it uses the parent font. A new one reaches
+  // the peers of this control and of each it owns that takes its font from it.
   [[nodiscard]] const TFont& font() const;
   void setFont(const TFont& font);
 
@@ -46,6 +47,8 @@ protected:
   void setTabOrder(int tabOrder) { tabOrder_ = tabOrder; }
 
 private:
+  void fontChanged() const;
+
   TBounds bounds_;
   bool visible_;
   bool enabled_ = true;

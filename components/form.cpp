@@ -79,5 +79,5 @@ void TForm::assign(const TLayoutProperty& property, const THandlerLookup& handle
 void TForm::realize(TBackend& backend, TPeer*) {
   setPeer(backend.createPeer(*this));
   TComponent::realize(backend, peer());
-  notify(TChange::TabOrder);
+  notify(TChange::ControlsMade);
 }

@@ -2,14 +2,11 @@
 // SPDX-License-Identifier: MIT
 #include "startup-error.h"
 
-#include "backend.h"
-
 #include <cstdio>
-#include <string>
 
-void reportStartupError(std::string_view programName, std::string_view reason) {
-  const std::string line = std::string(programName) + ": " + std::string(reason);
+std::string printStartupError(std::string_view programName, std::string_view reason) {
+  std::string line = std::string(programName) + ": " + std::string(reason);
   // Plain stdio: the stream library alone would add a third to the program's own memory.
   std::fprintf(stderr, "%s\n", line.c_str());
-  showStartupError(programName, line);
+  return line;
 }

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <string>
 #include <string_view>
 
-// Says in one line why the program cannot start, where its user will see it: on stderr, and
-// where the platform has its own place for it (showStartupError).
-void reportStartupError(std::string_view programName, std::string_view reason);
+// Writes the one line that says why the program cannot start to stderr, and returns it for
+// a backend that shows it elsewhere too (reportStartupError, backend.h).
+std::string printStartupError(std::string_view programName, std::string_view reason);

@@ -1,10 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Zapovik contributors
 // SPDX-License-Identifier: MIT
-#include "../resources.h"
-
 #include "embedded-resources.h"
 
-std::optional<std::string_view> findResource(std::string_view name) {
+std::optional<std::string_view> findEmbeddedResource(std::string_view name) {
   for (const auto& resource : embeddedResources) {
     if (resource.name == name) {
       return resource.data;

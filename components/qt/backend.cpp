@@ -3,6 +3,8 @@
 #include "backend.h"
 
 #include "accessibility.h"
+#include "components/embedded/embedded-resources.h"
+#include "components/startup-error.h"
 #include "button.h"
 #include "font-setup.h"
 #include "form.h"
@@ -55,9 +57,15 @@ void QtBackend::run() { QApplication::exec(); }
 
 void QtBackend::quit() { QApplication::quit(); }
 
+std::optional<std::string_view> QtBackend::findResource(std::string_view name) const {
+  return findEmbeddedResource(name);
+}
+
 std::unique_ptr<TBackend> createPlatformBackend(std::string_view programName) {
   return std::make_unique<QtBackend>(programName);
 }
 
 // On the Linux desktop the line on stderr is the whole report.
-void showStartupError(std::string_view, std::string_view) {}
+void reportStartupError(std::string_view programName, std::string_view reason) {
+  printStartupError(programName, reason);
+}

@@ -23,6 +23,9 @@ public:
   void run() override;
   void quit() override;
 
+  // The program file of the Linux desktop has no place for them: the build embeds them.
+  [[nodiscard]] std::optional<std::string_view> findResource(std::string_view name) const override;
+
 private:
   // QApplication keeps references to these; only the program's name is passed, so that no
   // argument given to the program can change what the toolkit does.

@@ -19,13 +19,23 @@ QtButtonPeer::QtButtonPeer(TButton& button, QtFormPeer& form)
 
 void QtButtonPeer::changed(TChange what) {
   switch (what) {
+  case TChange::Bounds:
+  case TChange::Visible:
+  case TChange::Enabled:
+    mirror(what);
+    break;
   case TChange::Caption:
     push_.setText(QString::fromStdString(button_.caption()));
     break;
   case TChange::Font:
     push_.setFont(toQFont(button_.font()));
     break;
-  default:
-    QtControlPeer::changed(what);
+  case TChange::Alignment:
+  case TChange::Range:
+  case TChange::Position:
+  case TChange::Timer:
+  case TChange::ControlsMade:
+    // A button has no alignment, range, position, schedule or controls.
+    break;
   }
 }

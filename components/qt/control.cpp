@@ -11,8 +11,6 @@ QtControlPeer::QtControlPeer(const TControl& control, std::unique_ptr<QWidget> w
   }
 }
 
-void QtControlPeer::changed(TChange what) { mirror(what); }
-
 void QtControlPeer::mirror(TChange what) {
   switch (what) {
   case TChange::Bounds: {
@@ -26,7 +24,14 @@ void QtControlPeer::mirror(TChange what) {
   case TChange::Enabled:
     widget_->setEnabled(control_.enabled());
     break;
-  default:
+  case TChange::Caption:
+  case TChange::Font:
+  case TChange::Alignment:
+  case TChange::Range:
+  case TChange::Position:
+  case TChange::Timer:
+  case TChange::ControlsMade:
+    // Not what every control shares: the peer of each kind shows those it has.
     break;
   }
 }

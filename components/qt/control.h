@@ -16,14 +16,13 @@ class QtControlPeer : public TPeer {
 public:
   [[nodiscard]] QWidget& widget() const { return *widget_; }
 
-  void changed(TChange what) override;
-
 protected:
   QtControlPeer(const TControl& control, std::unique_ptr<QWidget> widget);
 
-private:
+  // Shows one of the changes that every control shares, for the peer of its kind.
   void mirror(TChange what);
 
+private:
   const TControl& control_;
   std::unique_ptr<QWidget> widget_;
 };

@@ -4,7 +4,6 @@
 
 #include "components/label.h"
 #include "control.h"
-#include "font.h"
 #include "form-window.h"
 
 #include <QApplication>
@@ -12,7 +11,6 @@
 
 QtFormPeer::QtFormPeer(TForm& form, bool main)
     : form_(form), main_(main), window_(std::make_unique<QtFormWindow>(form)) {
-  window_->setFont(toQFont(form.font()));
   for (const TChange what : {TChange::Caption, TChange::Bounds, TChange::Enabled}) {
     changed(what);
   }
@@ -47,11 +45,19 @@ void QtFormPeer::changed(TChange what) {
   case TChange::Enabled:
     window_->setEnabled(form_.enabled());
     break;
-  case TChange::TabOrder:
+  case TChange::Font:
+    // The window draws no text of its own; each control that takes its font is told by its
+    // component.
+    break;
+  case TChange::ControlsMade:
     applyTabOrder();
     applyNamingLabels();
     break;
-  default:
+  case TChange::Alignment:
+  case TChange::Range:
+  case TChange::Position:
+  case TChange::Timer:
+    // A form has no alignment, range, position or schedule.
     break;
   }
 }

@@ -33,13 +33,19 @@ QtLabelPeer::QtLabelPeer(TLabel& label, QtFormPeer& form)
 
 void QtLabelPeer::changed(TChange what) {
   switch (what) {
+  case TChange::Bounds:
+  case TChange::Visible:
+  case TChange::Enabled:
+    mirror(what);
+    break;
   case TChange::Caption:
     text_.setText(QString::fromStdString(label_.caption()));
     break;
   case TChange::Font: {
     const TFont& font = label_.font();
     text_.setFont(toQFont(font));
-    QPalette palette = text_.palette();
+    // The window's own text colour, unless the font has one.
+    QPalette palette;
     if (font.color != clDefault) {
       palette.setColor(QPalette::WindowText, toQColor(font.color));
     }
@@ -49,7 +55,11 @@ void QtLabelPeer::changed(TChange what) {
   case TChange::Alignment:
     text_.setAlignment(toQtAlignment(label_.alignment()));
     break;
-  default:
-    QtControlPeer::changed(what);
+  case TChange::Range:
+  case TChange::Position:
+  case TChange::Timer:
+  case TChange::ControlsMade:
+    // A label has no range, position, schedule or controls.
+    break;
   }
 }

@@ -11,7 +11,24 @@ QtTimerPeer::QtTimerPeer(TTimer& timer) : timer_(timer) {
   arm();
 }
 
-void QtTimerPeer::changed(TChange) { arm(); }
+void QtTimerPeer::changed(TChange what) {
+  switch (what) {
+  case TChange::Timer:
+    arm();
+    break;
+  case TChange::Bounds:
+  case TChange::Visible:
+  case TChange::Enabled:
+  case TChange::Caption:
+  case TChange::Font:
+  case TChange::Alignment:
+  case TChange::Range:
+  case TChange::Position:
+  case TChange::ControlsMade:
+    // A timer raises no other: its enabled state and its interval are its schedule.
+    break;
+  }
+}
 
 void QtTimerPeer::arm() {
   if (const auto wait = timer_.timeToNextTick<std::chrono::milliseconds>()) {

@@ -23,12 +23,22 @@ void QtTrackBarPeer::changed(TChange what) {
   // Mirroring the component's own change must not come back as a move by the user.
   const QSignalBlocker blocker(slider_);
   switch (what) {
+  case TChange::Bounds:
+  case TChange::Visible:
+  case TChange::Enabled:
+    mirror(what);
+    break;
   case TChange::Range:
   case TChange::Position:
     slider_.setRange(trackBar_.min(), trackBar_.max());
     slider_.setValue(trackBar_.position());
     break;
-  default:
-    QtControlPeer::changed(what);
+  case TChange::Caption:
+  case TChange::Font:
+  case TChange::Alignment:
+  case TChange::Timer:
+  case TChange::ControlsMade:
+    // The slider shows no text, and has no schedule or controls.
+    break;
   }
 }

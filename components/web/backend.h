@@ -5,6 +5,8 @@
 
 #include "components/backend.h"
 
+// The backend of the pages: DOM elements for the peers, browser timeouts for the timers, and
+// the page's own event loop.
 class WebBackend final : public TBackend {
 public:
   std::unique_ptr<TPeer> createPeer(TForm& form) override;
@@ -17,4 +19,7 @@ public:
   // the program meanwhile, and the wait ends once quit() is called.
   void run() override;
   void quit() override;
+
+  // A page's program file has no place for them: the build embeds them.
+  [[nodiscard]] std::optional<std::string_view> findResource(std::string_view name) const override;
 };

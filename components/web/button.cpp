@@ -1,27 +1,42 @@
 // SPDX-FileCopyrightText: 2026 Zapovik contributors
 // SPDX-License-Identifier: MIT
 
+// A button's peer, and the click the page gives it back.
+
 #include "button.h"
 
-#include "form.h"
+#include <emscripten.h>
 
-WebButtonPeer::WebButtonPeer(TButton& button, WebFormPeer& form)
-    : WebControlPeer(button, form.node(), WebControlKind::Button), button_(button) {
+// The page side of the controls (page-controls.js) calls this for a click on a button, with
+// the address it has the button by.
+extern "C" EMSCRIPTEN_KEEPALIVE void zapovik_button_clicked(const WebControlPeer* button) {
+  static_cast<const WebButtonPeer*>(button)->clicked();
+}
+
+WebButtonPeer::WebButtonPeer(TButton& button, const WebFormPeer& form)
+    : WebControlPeer(button, form, WebControlKind::Button), button_(button) {
   for (const TChange what : {TChange::Caption, TChange::Font}) {
     changed(what);
   }
-  node().listen([this](int) { button_.click(); });
 }
+
+void WebButtonPeer::clicked() const { button_.click(); }
 
 void WebButtonPeer::changed(TChange what) {
   switch (what) {
+  case TChange::Bounds:
+  case TChange::Visible:
+  case TChange::Enabled:
   case TChange::Caption:
-    node().setText(button_.caption());
-    break;
   case TChange::Font:
-    node().setFont(button_.font());
+    mirror(what);
     break;
-  default:
-    WebControlPeer::changed(what);
+  case TChange::Alignment:
+  case TChange::Range:
+  case TChange::Position:
+  case TChange::Timer:
+  case TChange::ControlsMade:
+    // A button has no alignment, range, position, schedule or controls.
+    break;
   }
 }

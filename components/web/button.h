@@ -6,14 +6,14 @@
 #include "components/button.h"
 #include "control.h"
 
-class WebFormPeer;
-
-// A real <button>: the browser's own keyboard handling and accessibility apply.
+// A real <button>: the browser's own keyboard handling and accessibility apply. The page
+// gives its clicks to the button (zapovik_button_clicked).
 class WebButtonPeer final : public WebControlPeer {
 public:
-  WebButtonPeer(TButton& button, WebFormPeer& form);
+  WebButtonPeer(TButton& button, const WebFormPeer& form);
 
   void changed(TChange what) override;
+  void clicked() const;
 
 private:
   TButton& button_;

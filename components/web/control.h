@@ -4,25 +4,32 @@
 #pragma once
 
 #include "components/control.h"
-#include "node.h"
 
-// The DOM node of one control in its form's window. It mirrors what every control shares:
-// place, visibility and enabled state.
+class WebFormPeer;
+
+enum class WebControlKind { Label, NamingLabel, Button, Range };
+
+// The element of one control in its form's window, which the page keeps (page-controls.js)
+// by this peer's address. It mirrors what every control has: place, visibility, enabled
+// state, text and font; the peer of each kind shows the rest.
 class WebControlPeer : public TPeer {
 public:
-  [[nodiscard]] const WebNode& node() const { return node_; }
+  ~WebControlPeer() override;
 
-  void changed(TChange what) override;
+  // Tab follows the order of the elements in the page, so the form puts its tab stops last,
+  // in their order.
+  void moveToEnd() const;
+  void focus() const;
 
 protected:
-  WebControlPeer(const TControl& control, const WebNode& window, WebControlKind kind);
+  WebControlPeer(const TControl& control, const WebFormPeer& form, WebControlKind kind);
 
-private:
+  // Shows one of the changes that every control has, for the peer of its kind.
   void mirror(TChange what) const;
 
+private:
   const TControl& control_;
-  WebNode node_;
 };
 
-// The node that shows a realized control.
-const WebNode& nodeOf(const TControl& control);
+// The peer that shows a realized control.
+const WebControlPeer& peerOf(const TControl& control);

@@ -1,6 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Zapovik contributors
 // SPDX-License-Identifier: MIT
 
+// A component's font as the page names it: the family the page ships for its stand-in, the
+// size and the colour.
+
 #include "font.h"
 
 #include <algorithm>

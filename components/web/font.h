@@ -8,7 +8,7 @@
 
 #include <string>
 
-// A font as the page's style sheet names it.
+// A component's font as the page's style sheet names it.
 struct WebFontStyle {
   // A CSS font-family list.
   std::string family;

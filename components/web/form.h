@@ -4,21 +4,21 @@
 #pragma once
 
 #include "components/form.h"
-#include "node.h"
 
+// A window on the page, which the page keeps (page-windows.js) by this peer's address; its
+// controls are put in it, and its close box closes the form (zapovik_window_closed).
 class WebFormPeer final : public TPeer {
 public:
   explicit WebFormPeer(TForm& form);
-
-  [[nodiscard]] const WebNode& node() const { return node_; }
+  ~WebFormPeer() override;
 
   void changed(TChange what) override;
+  void closed() const;
 
 private:
   void applyTabOrder();
-  void applyNamingLabels();
+  void applyNamingLabels() const;
 
   TForm& form_;
-  WebNode node_;
   const TControl* firstStop_ = nullptr;
 };

@@ -1,12 +1,20 @@
 // SPDX-FileCopyrightText: 2026 Zapovik contributors
 // SPDX-License-Identifier: MIT
 
+// A label's peer: its alignment, and the control it names.
+
 #include "label.h"
 
-#include "form.h"
+#include <emscripten.h>
+
+// The page side of the label is that of every control (page-controls.js).
+EM_JS(void, webSetLabelAlignment, (const WebControlPeer* peer, const char* alignment),
+      { ZapovikControls.setAlignment(peer, UTF8ToString(alignment)); });
+EM_JS(void, webNameControl, (const WebControlPeer* label, const WebControlPeer* control),
+      { ZapovikControls.nameControl(label, control); });
 
 namespace {
-std::string_view cssAlignment(TAlignment alignment) {
+const char* cssAlignment(TAlignment alignment) {
   switch (alignment) {
   case TAlignment::Center:
     return "center";
@@ -19,8 +27,8 @@ std::string_view cssAlignment(TAlignment alignment) {
 }
 }  // namespace
 
-WebLabelPeer::WebLabelPeer(TLabel& label, WebFormPeer& form)
-    : WebControlPeer(label, form.node(),
+WebLabelPeer::WebLabelPeer(TLabel& label, const WebFormPeer& form)
+    : WebControlPeer(label, form,
                      label.focusControl() != nullptr ? WebControlKind::NamingLabel : WebControlKind::Label),
       label_(label) {
   for (const TChange what : {TChange::Caption, TChange::Font, TChange::Alignment}) {
@@ -30,16 +38,23 @@ WebLabelPeer::WebLabelPeer(TLabel& label, WebFormPeer& form)
 
 void WebLabelPeer::changed(TChange what) {
   switch (what) {
+  case TChange::Bounds:
+  case TChange::Visible:
+  case TChange::Enabled:
   case TChange::Caption:
-    node().setText(label_.caption());
-    break;
   case TChange::Font:
-    node().setFont(label_.font());
+    mirror(what);
     break;
   case TChange::Alignment:
-    node().setAlignment(cssAlignment(label_.alignment()));
+    webSetLabelAlignment(this, cssAlignment(label_.alignment()));
     break;
-  default:
-    WebControlPeer::changed(what);
+  case TChange::Range:
+  case TChange::Position:
+  case TChange::Timer:
+  case TChange::ControlsMade:
+    // A label has no range, position, schedule or controls.
+    break;
   }
 }
+
+void WebLabelPeer::nameControl(const WebControlPeer& control) const { webNameControl(this, &control); }

@@ -3,7 +3,8 @@
 
 // Loads the program, its code checked against the build it belongs to, once the page's style
 // sheet and fonts are there, and starts it (page-loop.js); says in the error line
-// (page-errors.js) what it could not load.
+// (page-errors.js) what it could not load, and shows there what the program writes to its
+// error stream.
 
 // The program's name is its script's, as a desktop program's is its file's; a page that
 // holds its program in itself names it on the script.
@@ -14,6 +15,17 @@ var zapovikProgramName = document.currentScript.dataset.program ||
 // The build writes here the hash of the .wasm this program was linked with
 // (cmake/web-wasm-integrity.cmake).
 var zapovikWasmIntegrity = '@ZAPOVIK_WASM_INTEGRITY@';
+
+// Settles once the program has shown its window, or the error line has said why it cannot:
+// the page then fetches nothing more, which the site's script waits for
+// (packaging/web/site.js). A page whose program's script did not run has none.
+var zapovikSettle;
+var zapovikSettled = new Promise(function (resolve) { zapovikSettle = resolve; });
+var zapovikShowError = function (text) {
+  zapovikSettle();
+  ZapovikErrors.show(text);
+};
+Module['printErr'] = zapovikShowError;
 
 // The program's code is the .wasm beside its script, or, in a page that holds its program
 // in itself, the base64 of #zapovik-code, fetched as a data: URL and checked the same way.
@@ -52,12 +64,12 @@ Module['instantiateWasm'] = function (imports, receiveInstance) {
     .then(function (result) {
       receiveInstance(result.instance, result.module);
     }, function (error) {
-      ZapovikWeb.showError(zapovikProgramName + ': cannot load ' + shown + ': ' + error.message);
+      zapovikShowError(zapovikProgramName + ': cannot load ' + shown + ': ' + error.message);
     });
   return {};
 };
 Module['onAbort'] = function (what) {
-  ZapovikWeb.showError(zapovikProgramName + ': ' + what);
+  zapovikShowError(zapovikProgramName + ': ' + what);
 };
 Module['onExit'] = function (status) {
   document.documentElement.dataset.exitStatus = status;
@@ -106,7 +118,10 @@ var zapovikPageLoaded = (function () {
 Module['preRun'] = [function () {
   addRunDependency('page');
   zapovikPageLoaded.then(function () { removeRunDependency('page'); }, function (error) {
-    ZapovikWeb.showError(error.message);
+    zapovikShowError(error.message);
   });
 }];
-Module['onRuntimeInitialized'] = ZapovikWeb.startProgram;
+Module['onRuntimeInitialized'] = function () {
+  ZapovikLoop.start();
+  zapovikSettle();
+};

@@ -7,7 +7,7 @@
 (function () {
   var program = document.currentScript.dataset.program;
   document.addEventListener('DOMContentLoaded', function () {
-    if (typeof ZapovikWeb === 'undefined') {
+    if (typeof zapovikSettled === 'undefined') {
       var line = document.createElement('p');
       line.className = 'zapovik-error';
       line.setAttribute('role', 'alert');

@@ -1,26 +1,23 @@
 // SPDX-FileCopyrightText: 2026 Zapovik contributors
 // SPDX-License-Identifier: MIT
 
-#include "timer.h"
+// A timer's peer: its browser timeout, through the page side of the timers (page-timers.js),
+// and the expiry the page gives it back.
 
-#include "page-objects.h"
+#include "timer.h"
 
 #include <emscripten.h>
 
 #include <chrono>
 
-EM_JS(int, webCreateTimer, (), { return ZapovikWeb.createTimer(); });
-EM_JS(void, webStartTimer, (int id, int milliseconds), { ZapovikWeb.startTimer(id, milliseconds); });
-EM_JS(void, webStopTimer, (int id), { ZapovikWeb.stopTimer(id); });
+// Each hands plain values to the page side of the timers (page-timers.js).
+EM_JS(void, webMakeTimer, (const WebTimerPeer* peer), { ZapovikTimers.make(peer); });
+EM_JS(void, webDestroyTimer, (const WebTimerPeer* peer), { ZapovikTimers.destroy(peer); });
+EM_JS(void, webStartTimer, (const WebTimerPeer* peer, int milliseconds), { ZapovikTimers.start(peer, milliseconds); });
+EM_JS(void, webStopTimer, (const WebTimerPeer* peer), { ZapovikTimers.stop(peer); });
 
-WebTimerPeer::WebTimerPeer(TTimer& timer) : timer_(timer), id_(webCreateTimer()) {
-  listenToPageObject(id_, [this](int) { timer_.deliverDueTick(); });
-  arm();
-}
-
-WebTimerPeer::~WebTimerPeer() { destroyPageObject(id_); }
-
-void WebTimerPeer::changed(TChange) { arm(); }
+// The page calls this when a timer's timeout ends, with the address it has the timer by.
+extern "C" EMSCRIPTEN_KEEPALIVE void zapovik_timer_expired(const WebTimerPeer* timer) { timer->expired(); }
 
 namespace {
 
@@ -35,15 +32,43 @@ std::chrono::milliseconds armedWait(std::chrono::milliseconds timeLeft) {
   return timeLeft > shortestPartedWait ? timeLeft * 7 / 8 : timeLeft;
 }
 
-} // namespace
+}  // namespace
 
-void WebTimerPeer::arm() {
+WebTimerPeer::WebTimerPeer(TTimer& timer) : timer_(timer) {
+  webMakeTimer(this);
+  arm();
+}
+
+WebTimerPeer::~WebTimerPeer() { webDestroyTimer(this); }
+
+void WebTimerPeer::expired() const { timer_.deliverDueTick(); }
+
+void WebTimerPeer::changed(TChange what) {
+  switch (what) {
+  case TChange::Timer:
+    arm();
+    break;
+  case TChange::Bounds:
+  case TChange::Visible:
+  case TChange::Enabled:
+  case TChange::Caption:
+  case TChange::Font:
+  case TChange::Alignment:
+  case TChange::Range:
+  case TChange::Position:
+  case TChange::ControlsMade:
+    // A timer raises no other: its enabled state and its interval are its schedule.
+    break;
+  }
+}
+
+void WebTimerPeer::arm() const {
   // Browsers take a timeout in whole milliseconds, cutting off the fraction: the wait comes
   // rounded up, so that the last one never ends before the due time, which would cost a
   // second timeout.
   if (const auto wait = timer_.timeToNextTick<std::chrono::milliseconds>()) {
-    webStartTimer(id_, static_cast<int>(armedWait(*wait).count()));
+    webStartTimer(this, static_cast<int>(armedWait(*wait).count()));
   } else {
-    webStopTimer(id_);
+    webStopTimer(this);
   }
 }

@@ -5,7 +5,9 @@
 #include "button.h"
 #include "callback.h"
 #include "form.h"
+#include "components/startup-error.h"
 #include "label.h"
+#include "resources.h"
 #include "text.h"
 #include "timer.h"
 #include "trackbar.h"
@@ -91,9 +93,14 @@ void Win32Backend::dispatch(MSG& message) const {
 
 void Win32Backend::quit() { PostQuitMessage(0); }
 
+std::optional<std::string_view> Win32Backend::findResource(std::string_view name) const {
+  return findProgramResource(name);
+}
+
 std::unique_ptr<TBackend> createPlatformBackend(std::string_view) { return std::make_unique<Win32Backend>(); }
 
-// Programs started from the desktop have no stderr to read.
-void showStartupError(std::string_view programName, std::string_view line) {
+// Programs started from the desktop have no stderr to read: the line is shown in a box too.
+void reportStartupError(std::string_view programName, std::string_view reason) {
+  const std::string line = printStartupError(programName, reason);
   MessageBoxW(nullptr, widen(line).c_str(), widen(programName).c_str(), MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
 }

@@ -23,6 +23,9 @@ public:
   void run() override;
   void quit() override;
 
+  // The program file's own resources.
+  [[nodiscard]] std::optional<std::string_view> findResource(std::string_view name) const override;
+
 private:
   void dispatch(MSG& message) const;
 

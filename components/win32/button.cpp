@@ -9,6 +9,26 @@ Win32ButtonPeer::Win32ButtonPeer(TButton& button, Win32Parent& parent)
   if (button.isDefault()) {
     parent.setDefaultButton(id());
   }
+  mirror(TChange::Font);
+}
+
+void Win32ButtonPeer::changed(TChange what) {
+  switch (what) {
+  case TChange::Bounds:
+  case TChange::Visible:
+  case TChange::Enabled:
+  case TChange::Caption:
+  case TChange::Font:
+    mirror(what);
+    break;
+  case TChange::Alignment:
+  case TChange::Range:
+  case TChange::Position:
+  case TChange::Timer:
+  case TChange::ControlsMade:
+    // A button has no alignment, range, position, schedule or controls.
+    break;
+  }
 }
 
 void Win32ButtonPeer::command(WORD code) {

@@ -9,6 +9,7 @@ class Win32ButtonPeer final : public Win32ControlPeer {
 public:
   Win32ButtonPeer(TButton& button, Win32Parent& parent);
 
+  void changed(TChange what) override;
   void command(WORD code) override;
 
 private:

@@ -24,7 +24,6 @@ Win32ControlPeer::Win32ControlPeer(const TControl& control, Win32Parent& parent,
     throw std::runtime_error("cannot create " + control.name() + " (error " + std::to_string(GetLastError()) + ")");
   }
   SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-  Win32ControlPeer::changed(TChange::Font);
 }
 
 Win32ControlPeer::~Win32ControlPeer() {
@@ -41,7 +40,7 @@ void Win32ControlPeer::rescale() {
   changed(TChange::Font);
 }
 
-void Win32ControlPeer::changed(TChange what) {
+void Win32ControlPeer::mirror(TChange what) {
   switch (what) {
   case TChange::Bounds: {
     const TBounds bounds = parent_.scaled(control_.bounds());
@@ -67,7 +66,12 @@ void Win32ControlPeer::changed(TChange what) {
     font_ = std::move(font);
     break;
   }
-  default:
+  case TChange::Alignment:
+  case TChange::Range:
+  case TChange::Position:
+  case TChange::Timer:
+  case TChange::ControlsMade:
+    // Not what every control has: the peer of each kind shows those it has.
     break;
   }
 }

@@ -10,9 +10,9 @@
 
 #include <optional>
 
-// A child window of its parent's window that mirrors one control: its place, visibility,
-// enabled state, text and font. The child's window keeps its peer, so the parent passes on
-// the messages the child sends it to whichever peer that window names.
+// A child window of its parent's window that mirrors what every control has: its place,
+// visibility, enabled state, text and font. The child's window keeps its peer, so the parent
+// passes on the messages the child sends it to whichever peer that window names.
 class Win32ControlPeer : public TPeer {
 public:
   ~Win32ControlPeer() override;
@@ -23,7 +23,6 @@ public:
   // The peer whose window this is, if it is a control's (a message may name no window).
   [[nodiscard]] static Win32ControlPeer* of(HWND window);
 
-  void changed(TChange what) override;
   // The parent's dots per inch changed: place and font follow.
   void rescale();
 
@@ -36,6 +35,9 @@ public:
 
 protected:
   Win32ControlPeer(const TControl& control, Win32Parent& parent, const wchar_t* windowClass, DWORD style);
+
+  // Shows one of the changes that every control has, for the peer of its kind.
+  void mirror(TChange what);
 
 private:
   const TControl& control_;

@@ -115,11 +115,19 @@ void Win32FormPeer::changed(TChange what) {
   case TChange::Enabled:
     EnableWindow(window_, form_.enabled() ? TRUE : FALSE);
     break;
-  case TChange::TabOrder:
+  case TChange::Font:
+    // The window draws no text of its own; each control that takes its font is told by its
+    // component.
+    break;
+  case TChange::ControlsMade:
     applyTabOrder();
     applyNamingLabels();
     break;
-  default:
+  case TChange::Alignment:
+  case TChange::Range:
+  case TChange::Position:
+  case TChange::Timer:
+    // A form has no alignment, range, position or schedule.
     break;
   }
 }

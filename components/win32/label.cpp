@@ -26,18 +26,33 @@ constexpr UINT_PTR subclassId = 1;
 Win32LabelPeer::Win32LabelPeer(TLabel& label, Win32Parent& parent)
     : Win32ControlPeer(label, parent, L"STATIC", labelStyle | alignmentStyle(label.alignment())), label_(label) {
   SetWindowSubclass(window(), paintWhole, subclassId, 0);
+  mirror(TChange::Font);
 }
 
 Win32LabelPeer::~Win32LabelPeer() { RemoveWindowSubclass(window(), paintWhole, subclassId); }
 
 void Win32LabelPeer::changed(TChange what) {
-  if (what == TChange::Alignment) {
+  switch (what) {
+  case TChange::Bounds:
+  case TChange::Visible:
+  case TChange::Enabled:
+  case TChange::Caption:
+  case TChange::Font:
+    mirror(what);
+    break;
+  case TChange::Alignment: {
     const auto style = static_cast<DWORD>(GetWindowLongPtrW(window(), GWL_STYLE));
     const DWORD kept = style & ~static_cast<DWORD>(SS_TYPEMASK);
     SetWindowLongPtrW(window(), GWL_STYLE, static_cast<LONG_PTR>(kept | alignmentStyle(label_.alignment())));
     InvalidateRect(window(), nullptr, TRUE);
-  } else {
-    Win32ControlPeer::changed(what);
+    break;
+  }
+  case TChange::Range:
+  case TChange::Position:
+  case TChange::Timer:
+  case TChange::ControlsMade:
+    // A label has no range, position, schedule or controls.
+    break;
   }
 }
 

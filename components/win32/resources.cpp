@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Zapovik contributors
 // SPDX-License-Identifier: MIT
-#include "components/resources.h"
+#include "resources.h"
 
 #include "text.h"
 
 #include <windows.h>
 
-std::optional<std::string_view> findResource(std::string_view name) {
+std::optional<std::string_view> findProgramResource(std::string_view name) {
   HMODULE program = GetModuleHandleW(nullptr);
   HRSRC found = FindResourceW(program, widen(name).c_str(), RT_RCDATA);
   if (found == nullptr) {

@@ -97,7 +97,24 @@ Win32TimerPeer::~Win32TimerPeer() {
   CloseHandle(waitable_);
 }
 
-void Win32TimerPeer::changed(TChange) { arm(); }
+void Win32TimerPeer::changed(TChange what) {
+  switch (what) {
+  case TChange::Timer:
+    arm();
+    break;
+  case TChange::Bounds:
+  case TChange::Visible:
+  case TChange::Enabled:
+  case TChange::Caption:
+  case TChange::Font:
+  case TChange::Alignment:
+  case TChange::Range:
+  case TChange::Position:
+  case TChange::ControlsMade:
+    // A timer raises no other: its enabled state and its interval are its schedule.
+    break;
+  }
+}
 
 void Win32TimerPeer::arm() {
   const auto wait = timer_.timeToNextTick<HundredNanoseconds>();

@@ -16,13 +16,23 @@ void Win32TrackBarPeer::changed(TChange what) {
   // Setting the position by message sends no WM_HSCROLL, so mirroring the component's own
   // change never comes back as a move by the user.
   switch (what) {
+  case TChange::Bounds:
+  case TChange::Visible:
+  case TChange::Enabled:
+    mirror(what);
+    break;
   case TChange::Range:
   case TChange::Position:
     SendMessageW(window(), TBM_SETRANGE, TRUE, MAKELPARAM(trackBar_.min(), trackBar_.max()));
     SendMessageW(window(), TBM_SETPOS, TRUE, trackBar_.position());
     break;
-  default:
-    Win32ControlPeer::changed(what);
+  case TChange::Caption:
+  case TChange::Font:
+  case TChange::Alignment:
+  case TChange::Timer:
+  case TChange::ControlsMade:
+    // The slider shows no text, and has no schedule or controls.
+    break;
   }
 }
 

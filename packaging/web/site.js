@@ -5,11 +5,11 @@
 // the whole site for use offline once a page has loaded; and where a program's script could
 // not load (a site copied in part), it says so in the line a program shows for its start-up
 // error. It is deferred, so that it holds up none of the page's other downloads: it runs
-// once the page is parsed, when the program's script has run (and made its ZapovikWeb,
-// components/web/page-peers.js) or failed to load.
+// once the page is parsed, when the program's script has run (and made its zapovikSettled,
+// components/web/page-loader.js) or failed to load.
 (function () {
   var program = document.querySelector('body script[src]');
-  if (program && !window.ZapovikWeb) {
+  if (program && !window.zapovikSettled) {
     var url = program.src.replace(/[?#].*$/, '');
     var text = url.replace(/^.*\//, '').replace(/\.js$/, '') + ': cannot load ' + url;
     console.error(text);
@@ -25,7 +25,7 @@
   if (!('serviceWorker' in navigator)) {
     return;
   }
-  // It registers once its program (ZapovikWeb, page-peers.js) has its window up, so that the
+  // It registers once its program has its window up (zapovikSettled), so that the
   // worker's downloads do not hold up the page's own, and take from the browser's cache what
   // the page has just fetched.
   var register = function () {
@@ -34,6 +34,6 @@
     });
   };
   window.addEventListener('load', function () {
-    Promise.resolve(window.ZapovikWeb && window.ZapovikWeb.settled).then(register);
+    Promise.resolve(window.zapovikSettled).then(register);
   }, { once: true });
 })();

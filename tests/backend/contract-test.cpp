@@ -18,10 +18,16 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+// A font in a failure message as the case states it.
+void PrintTo(const TShownFont& font, std::ostream* out) {
+  *out << "{" << font.pixelHeight << " px" << (font.bold ? ", bold" : "") << "}";
+}
 
 namespace {
 
@@ -99,7 +105,9 @@ constexpr std::string_view testLayout = R"(object Form1: TTestForm
     Width = 120
     Height = 30
     Caption = 'Натисни'
+    Font.Height = -15
     OnClick = Button1Click
+    ParentFont = False
     TabOrder = 0
   end
   object TrackBar1: TTrackBar
@@ -246,6 +254,20 @@ TEST_F(Backend, VisibilityAndDisablingAreShown) {
       control->setEnabled(true);
       EXPECT_TRUE(driver->shownEnabled(*control));
     }
+  });
+}
+
+// A form's font set once its window shows is drawn at once by each control that takes its
+// font from the form; a control with a font of its own keeps it.
+TEST_F(Backend, AFormsNewFontReachesEachControlThatTakesIt) {
+  runWith([&] {
+    const TShownFont buttons = driver->shownFont(*form->Button1);
+    EXPECT_EQ(buttons, (TShownFont{15, false})) << "the button's own stored font";
+    const TFont larger{"default", -20, true};
+    form->setFont(larger);
+    EXPECT_EQ(form->Label1->font(), larger);
+    EXPECT_EQ(driver->shownFont(*form->Label1), (TShownFont{20, true})) << "the label takes its form's new font";
+    EXPECT_EQ(driver->shownFont(*form->Button1), buttons) << "the button keeps its own";
   });
 }
 

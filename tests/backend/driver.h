@@ -15,6 +15,15 @@ class TTrackBar;
 
 enum class TSliderKey { Left, Right, PageDown, PageUp, Home, End };
 
+// A control's font as the platform draws its text: the character height in the layouts'
+// pixels (at 96 dots per inch), and whether it is bold.
+struct TShownFont {
+  int pixelHeight = 0;
+  bool bold = false;
+
+  bool operator==(const TShownFont&) const = default;
+};
+
 // What one backend's test program gives the contract suite: its real backend, and the
 // platform's own ways to read what a control shows and to act on it as a user would.
 //
@@ -45,6 +54,7 @@ public:
   [[nodiscard]] virtual bool shownVisible(const TControl& control) = 0;
   [[nodiscard]] virtual bool shownEnabled(const TControl& control) = 0;
   [[nodiscard]] virtual int shownPosition(const TTrackBar& slider) = 0;
+  [[nodiscard]] virtual TShownFont shownFont(const TControl& control) = 0;
 
   // Input through the platform, as a user's: it reaches the component through its peer.
   // Each returns once the platform has handled the input, within a bounded wait (a driver

@@ -22,6 +22,9 @@ public:
   std::unique_ptr<TPeer> createPeer(TTimer& timer) override { return backend_.createPeer(timer); }
   void run() override { driver_.runLoop(); }
   void quit() override { backend_.quit(); }
+  [[nodiscard]] std::optional<std::string_view> findResource(std::string_view name) const override {
+    return backend_.findResource(name);
+  }
 
 private:
   TBackendDriver& driver_;

@@ -100,6 +100,11 @@ public:
     return widget->value();
   }
 
+  TShownFont shownFont(const TControl& control) override {
+    QWidget* widget = shownWidget(control);
+    return widget == nullptr ? TShownFont{} : TShownFont{widget->font().pixelSize(), widget->font().bold()};
+  }
+
   void click(const TButton& button) override {
     if (QWidget* widget = shownWidget(button)) {
       QTest::mouseClick(widget, Qt::LeftButton);

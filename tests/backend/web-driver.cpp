@@ -34,6 +34,8 @@ EM_JS(int, driverVisible, (const char* name, bool isForm),
 EM_JS(int, driverEnabled, (const char* name, bool isForm),
       { return ZapovikDriver.enabled(UTF8ToString(name), isForm); });
 EM_JS(double, driverPosition, (const char* name), { return ZapovikDriver.position(UTF8ToString(name)); });
+EM_JS(double, driverFontSize, (const char* name), { return ZapovikDriver.font(UTF8ToString(name)).size; });
+EM_JS(bool, driverFontBold, (const char* name), { return ZapovikDriver.font(UTF8ToString(name)).bold; });
 EM_ASYNC_JS(bool, driverClick, (const char* name), { return await ZapovikDriver.click(UTF8ToString(name)); });
 EM_ASYNC_JS(bool, driverPress, (const char* name, const char* key),
             { return await ZapovikDriver.press(UTF8ToString(name), UTF8ToString(key)); });
@@ -115,6 +117,15 @@ public:
       return 0;
     }
     return static_cast<int>(position);
+  }
+
+  TShownFont shownFont(const TControl& control) override {
+    const double size = driverFontSize(control.name().c_str());
+    if (std::isnan(size)) {
+      ADD_FAILURE() << "the page shows no element for " << control.name();
+      return {};
+    }
+    return {static_cast<int>(std::lround(size)), driverFontBold(control.name().c_str())};
   }
 
   void click(const TButton& button) override {

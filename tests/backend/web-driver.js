@@ -58,6 +58,16 @@ var ZapovikDriver = {
     return Number(!element.matches(':disabled, [aria-disabled=true]') && element.closest('[inert]') === null);
   },
 
+  // The size in CSS pixels and the weight the engine draws the control's text in.
+  font: function (name) {
+    var element = ZapovikDriver.find(name, false);
+    if (element === null) {
+      return { size: NaN, bold: false };
+    }
+    var style = getComputedStyle(element);
+    return { size: parseFloat(style.fontSize), bold: Number(style.fontWeight) >= 700 };
+  },
+
   position: function (name) {
     var element = ZapovikDriver.find(name, false);
     return element === null ? NaN : element.valueAsNumber;

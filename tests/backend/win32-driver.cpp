@@ -9,6 +9,7 @@
 #include "components/form.h"
 #include "components/trackbar.h"
 #include "components/win32/control.h"
+#include "components/win32/dpi.h"
 #include "support/narrow.h"
 
 #include <commctrl.h>
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <chrono>
 #include <initializer_list>
 #include <string>
@@ -172,6 +174,18 @@ public:
   int shownPosition(const TTrackBar& slider) override {
     HWND window = shownWindow(slider);
     return window == nullptr ? -1 : static_cast<int>(SendMessageW(window, TBM_GETPOS, 0, 0));
+  }
+
+  // The font the control was given, at the layouts' 96 dots per inch.
+  TShownFont shownFont(const TControl& control) override {
+    HWND window = shownWindow(control);
+    LOGFONTW font{};
+    if (window == nullptr ||
+        GetObjectW(reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)), sizeof font, &font) == 0) {
+      return {};
+    }
+    return {MulDiv(std::abs(font.lfHeight), static_cast<int>(layoutDpi), static_cast<int>(dpiOfWindow(window))),
+            font.lfWeight >= FW_BOLD};
   }
 
   // The mouse pressed and released over the middle of the button.

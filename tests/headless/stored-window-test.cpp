@@ -7,6 +7,9 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -60,11 +63,11 @@ GoldenWindow goldenWindow() {
           8000};
 }
 
-const TControl* controlNamed(const TForm& form, std::string_view name) {
+const TComponent* componentNamed(const TForm& form, std::string_view name) {
   const auto& components = form.components();
   const auto found =
       std::find_if(components.begin(), components.end(), [name](const auto& component) { return component->name() == name; });
-  return found == components.end() ? nullptr : dynamic_cast<const TControl*>(found->get());
+  return found == components.end() ? nullptr : found->get();
 }
 
 using StoredWindow = ProgramForm;
@@ -79,7 +82,7 @@ TEST_F(StoredWindow, OpensAsStored) {
 
   for (const auto& expected : golden.controls) {
     SCOPED_TRACE(expected.name);
-    const TControl* control = controlNamed(*form, expected.name);
+    const auto* control = dynamic_cast<const TControl*>(componentNamed(*form, expected.name));
     ASSERT_NE(control, nullptr);
     EXPECT_EQ(control->className(), expected.className);
     EXPECT_EQ(control->bounds(), expected.bounds);
@@ -110,34 +113,56 @@ TEST_F(StoredWindow, CreatesItsComponentsInStoredOrder) {
   EXPECT_EQ(names, expected);
 }
 
-// Both programs' window publishes the same table; the slider's part is optional, and the
-// fixed program's layout leaves it out, so that its fields stay null.
-TEST_F(StoredWindow, PublishesItsFieldsAndHandlersWithTheSliderOptional) {
+// The names of a table's entries, each with whether it is optional, sorted: what a table
+// holds, whatever its order.
+template <class Entries>
+std::vector<std::pair<std::string, bool>> sortedByName(const Entries& entries) {
+  std::vector<std::pair<std::string, bool>> names;
+  for (const auto& entry : entries) {
+    names.emplace_back(entry.name, entry.optional);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Both programs' window publishes the same fields and handlers, whatever their order in the
+// class or in its table, and each field holds the component of its name. The slider's part
+// is optional, and the fixed program's layout leaves it out, so that its fields stay null.
+TEST_F(StoredWindow, EachPublishedFieldHoldsTheComponentOfItsName) {
+  struct Field {
+    std::string name;
+    const TComponent* held;
+    std::string_view className;
+    bool optional;
+  };
+  const std::vector<Field> fields{
+      {"Button1", form->Button1, "TButton", false},
+      {"Label1", form->Label1, "TLabel", false},
+      {"Label2", form->Label2, "TLabel", false},
+      {"Timer1", form->Timer1, "TTimer", false},
+      {"Label3", form->Label3, "TLabel", true},
+      {"Label4", form->Label4, "TLabel", true},
+      {"TrackBar1", form->TrackBar1, "TTrackBar", true},
+  };
+  for (const auto& field : fields) {
+    SCOPED_TRACE(field.name);
+    if (field.optional && !sliderBuild) {
+      EXPECT_EQ(field.held, nullptr) << "the fixed program's layout has no slider";
+      continue;
+    }
+    ASSERT_NE(field.held, nullptr);
+    EXPECT_EQ(field.held, componentNamed(*form, field.name));
+    EXPECT_EQ(field.held->className(), field.className);
+  }
+
+  struct Method {
+    std::string name;
+    bool optional;
+  };
+  const std::vector<Method> methods{{"Button1Click", false}, {"Timer1Timer", false}, {"TrackBar1Change", true}};
   const TPublished published = form->published();
-  std::vector<std::pair<std::string, bool>> fields;
-  for (const auto& field : published.fields()) {
-    fields.emplace_back(field.name, field.optional);
-  }
-  std::vector<std::pair<std::string, bool>> methods;
-  for (const auto& method : published.methods()) {
-    methods.emplace_back(method.name, method.optional);
-  }
-  EXPECT_EQ(fields, (std::vector<std::pair<std::string, bool>>{{"Button1", false},
-                                                               {"Label1", false},
-                                                               {"Label2", false},
-                                                               {"Timer1", false},
-                                                               {"Label3", true},
-                                                               {"Label4", true},
-                                                               {"TrackBar1", true}}));
-  EXPECT_EQ(methods, (std::vector<std::pair<std::string, bool>>{
-                         {"Button1Click", false}, {"Timer1Timer", false}, {"TrackBar1Change", true}}));
-  const std::vector<std::pair<const TComponent*, std::string_view>> sliderPart{
-      {form->Label3, "Label3"}, {form->Label4, "Label4"}, {form->TrackBar1, "TrackBar1"}};
-  for (const auto& [field, name] : sliderPart) {
-    SCOPED_TRACE(name);
-    EXPECT_EQ(field, controlNamed(*form, name));
-    EXPECT_EQ(field != nullptr, sliderBuild);
-  }
+  EXPECT_EQ(sortedByName(published.fields()), sortedByName(fields));
+  EXPECT_EQ(sortedByName(published.methods()), sortedByName(methods));
 }
 
 }  // namespace

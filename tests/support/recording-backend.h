@@ -4,6 +4,7 @@
 
 #include "components/backend.h"
 #include "components/button.h"
+#include "components/embedded/embedded-resources.h"
 #include "components/form.h"
 #include "components/label.h"
 #include "components/timer.h"
@@ -14,7 +15,8 @@
 #include <vector>
 
 // A backend that shows nothing and writes down every change its peers are told of,
-// as "Name Change", so tests can check what reached the screen and in which order.
+// as "Name Change", so tests can check what reached the screen and in which order. Its
+// resources are those the test embeds.
 class RecordingBackend final : public TBackend {
 public:
   std::vector<std::string> log;
@@ -26,6 +28,9 @@ public:
   std::unique_ptr<TPeer> createPeer(TTimer& timer) override { return peerFor(timer); }
   void run() override {}
   void quit() override { log.emplace_back("quit"); }
+  [[nodiscard]] std::optional<std::string_view> findResource(std::string_view name) const override {
+    return findEmbeddedResource(name);
+  }
 
 private:
   class Peer final : public TPeer {
@@ -35,9 +40,29 @@ private:
 
   private:
     static std::string changeName(TChange what) {
-      constexpr const char* names[] = {"Bounds", "Visible", "Enabled",  "Caption", "Font",
-                                       "Alignment", "Range", "Position", "Timer", "TabOrder"};
-      return names[static_cast<int>(what)];
+      switch (what) {
+      case TChange::Bounds:
+        return "Bounds";
+      case TChange::Visible:
+        return "Visible";
+      case TChange::Enabled:
+        return "Enabled";
+      case TChange::Caption:
+        return "Caption";
+      case TChange::Font:
+        return "Font";
+      case TChange::Alignment:
+        return "Alignment";
+      case TChange::Range:
+        return "Range";
+      case TChange::Position:
+        return "Position";
+      case TChange::Timer:
+        return "Timer";
+      case TChange::ControlsMade:
+        return "ControlsMade";
+      }
+      return "?";
     }
     std::string name_;
     std::vector<std::string>& log_;

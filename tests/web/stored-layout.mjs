@@ -28,8 +28,9 @@ function numbersByObject(text) {
 }
 
 // The layout of a page of the build: { place: [left, top], client: [width, height],
-// controls: { Label1: { box: [left, top, width, height], fontSize }, ... } }, fontSize being
-// the stored font's pixel height, or undefined where the control keeps the page's own.
+// controls: { Label1: { box: [left, top, width, height], fontSize }, ... }, timers: [names] },
+// fontSize being the stored font's pixel height, or undefined where the control keeps the
+// page's own.
 export function storedLayout(page) {
   const file = new URL(`../../window/Unit1-${layoutOf[page]}.layout`, import.meta.url);
   const [[, form], ...children] = Object.entries(numbersByObject(fs.readFileSync(file, 'utf8')));
@@ -39,5 +40,6 @@ export function storedLayout(page) {
     const fontHeight = numbers['Font.Height'];
     controls[name] = { box: [numbers.Left, numbers.Top, numbers.Width, numbers.Height], fontSize: fontHeight && -fontHeight };
   }
-  return { place: [form.Left, form.Top], client: [form.ClientWidth, form.ClientHeight], controls };
+  const timers = children.filter(([, numbers]) => !('Width' in numbers)).map(([name]) => name);
+  return { place: [form.Left, form.Top], client: [form.ClientWidth, form.ClientHeight], controls, timers };
 }

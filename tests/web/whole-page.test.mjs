@@ -154,7 +154,7 @@ const damaged = [
   ['cut in the program\'s script', page.subarray(0, scriptStart + Math.floor((page.length - scriptStart) / 2))],
   ['cut one byte before the end of the program\'s script', page.subarray(0, page.lastIndexOf(Buffer.from('</script>')) - 1)],
   ['a byte changed in the code', changed(codeStart + 40000)],
-  ['a byte changed in the program\'s script', changed(page.indexOf(Buffer.from('ZapovikWeb'), scriptStart) + 30)],
+  ['a byte changed in the program\'s script', changed(page.indexOf(Buffer.from('ZapovikWindows'), scriptStart) + 30)],
   ['a byte changed in the style sheet', changed(at('.zapovik-window {', 3))],
 ];
 

@@ -157,6 +157,18 @@ for (const build of builds) {
       await tab.close();
     });
 
+    test('the page side keeps the window, each control and each timer in the table of its kind', async () => {
+      const tab = await session.open(build.page);
+      const stored = storedLayout(build.page);
+      assert.deepEqual(await tab.evaluate(() => ({
+        windows: ZapovikWindows.table.size,
+        // Anything else in the controls' table shows as what it is.
+        controls: [...ZapovikControls.table.values()].map((control) => control?.element?.dataset.name ?? String(control)).sort(),
+        timers: ZapovikTimers.table.size,
+      })), { windows: 1, controls: Object.keys(stored.controls).sort(), timers: stored.timers.length });
+      await tab.close();
+    });
+
     test('each text is drawn in the page\'s own font file', onlyInChromium('only the DevTools protocol tells which font drew a text'), async () => {
       const tab = await session.open(build.page);
       for (const [name, stored] of Object.entries(build.controls).filter(([, control]) => control.font)) {
