@@ -56,6 +56,9 @@ install_on_host() {
 if [ "$name" != "$release" ]; then
   [ -e /proc/sys/fs/binfmt_misc/status ] || mount -t binfmt_misc binfmt_misc /proc/sys/fs/binfmt_misc
   dpkg-query -W -f='${Status}' qemu-user-static 2>/dev/null | grep -q 'ok installed' || install_on_host qemu-user-static
+  # Registered as the package leaves it, where no systemd did so on installing it.
+  case "$architecture" in arm64) emulated=aarch64 ;; armhf) emulated=arm ;; *) emulated=$architecture ;; esac
+  [ -e "/proc/sys/fs/binfmt_misc/qemu-$emulated" ] || cat "/usr/lib/binfmt.d/qemu-$emulated.conf" >/proc/sys/fs/binfmt_misc/register
 fi
 if [ ! -f "$pristine" ]; then
   command -v debootstrap >/dev/null || install_on_host debootstrap
