@@ -5,18 +5,20 @@
 # display, measures the dictation's pacing as the screen shows it and the start-up time and
 # memory against a minimal Qt window, and prints a table of each.
 #
-#   bench/run.sh [pacing|startup|activity|wine-pacing|loaded-pacing|explain]...
+#   bench/run.sh [pacing|startup|activity|wine-pacing|loaded-pacing|emulated-pacing|explain]...
 #                                  (pacing and startup when none is named)
 # "activity" is the processor time and wake-ups of all threads, idle and over a dictation,
 # against the reference idle over the same time; "wine-pacing" the pacing, start-up and file
 # sizes of the Windows builds under Wine, 32-bit beside 64-bit; "loaded-pacing" the slider build's pacing at 2 s and the reference Qt
-# program's, idle and with both processors kept busy.
+# program's, idle and with both processors kept busy; "emulated-pacing" the ARM builds'
+# pacing under qemu-user (build/arm64, build/armhf, those that are built), beside the build
+# machine's own, run by run.
 # "explain" shows where start-up time and memory go: a perf profile by phase and the
 # mappings whose resident memory differs between the programs.
 # Run counts: FIXED_RUNS (2), SLIDER_RUNS (5), STARTUP_ROUNDS (15), SLIDER_SECONDS (3),
 # PROFILE_LAUNCHES (20), ACTIVITY_ROUNDS (3), IDLE_SECONDS (10), ACTIVITY_FIXED (1: also
 # the fixed build's 56 s dictation), WINE_FIXED_RUNS (2), WINE_SLIDER_RUNS (3),
-# WINE_STARTUP_ROUNDS (15), LOADED_ROUNDS (3).
+# WINE_STARTUP_ROUNDS (15), LOADED_ROUNDS (3), EMULATED_FIXED_RUNS (2), EMULATED_SLIDER_RUNS (5).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -32,6 +34,8 @@ wine_fixed_runs=${WINE_FIXED_RUNS:-2}
 wine_slider_runs=${WINE_SLIDER_RUNS:-3}
 wine_startup_rounds=${WINE_STARTUP_ROUNDS:-15}
 loaded_rounds=${LOADED_ROUNDS:-3}
+emulated_fixed_runs=${EMULATED_FIXED_RUNS:-2}
+emulated_slider_runs=${EMULATED_SLIDER_RUNS:-5}
 parts=("$@")
 [ ${#parts[@]} -gt 0 ] || parts=(pacing startup)
 
@@ -144,6 +148,31 @@ for part in "${parts[@]}"; do
       # shellcheck disable=SC2012 # names of our own making
       ls -l build/windows/app/zapovik.exe build/windows/app/zapovik-fixed.exe build/windows-x86/app/zapovik.exe \
         build/windows-x86/app/zapovik-fixed.exe | awk '{ print "size", $5, $NF }' | tee "$results/exe-sizes.txt"
+      ;;
+    emulated-pacing)
+      # Each ARM build under its qemu-user, run by run with this machine's own build.
+      emulated=()
+      for architecture in arm64 armhf; do
+        if [ -x "build/$architecture/app/zapovik" ]; then
+          qemu=$(sed -n 's/^ZAPOVIK_QEMU:FILEPATH=//p' "build/$architecture/CMakeCache.txt")
+          emulated+=("$architecture=$qemu build/$architecture/app")
+        fi
+      done
+      [ ${#emulated[@]} -gt 0 ] || { echo "emulated-pacing: no ARM build: cmake --build --preset arm64 (or armhf) first" >&2; exit 1; }
+      {
+        for plan in "fixed-8s $emulated_fixed_runs 8 zapovik-fixed" "slider-2s $emulated_slider_runs 2 zapovik"; do
+          read -r name runs seconds program <<<"$plan"
+          for run in $(seq "$runs"); do
+            PACING_FIRST_RUN=$run bench/pacing.sh "$tools/pacing-probe" "x86-64-$name" 1 "$seconds" - "$programs/$program"
+            for entry in "${emulated[@]}"; do
+              read -r qemu folder <<<"${entry#*=}"
+              PACING_FIRST_RUN=$run bench/pacing.sh "$tools/pacing-probe" "${entry%%=*}-$name" 1 "$seconds" - "$qemu" "$folder/$program"
+            done
+          done
+        done
+      } >"$results/emulated-pacing.txt"
+      echo
+      awk -f bench/lib/statistics.awk -f bench/summarize-pacing.awk "$results/emulated-pacing.txt" | tee "$results/emulated-pacing-table.txt"
       ;;
     loaded-pacing)
       # Rounds of four interleaved runs: the reference and zapovik, idle, then each beside

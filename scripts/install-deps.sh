@@ -48,7 +48,16 @@ test_packages=(
   dbus at-spi2-core python3-pyatspi python3-gi gir1.2-atspi-2.0
   chromium firefox-esr webkit2gtk-driver
   gpg gpg-agent
+  qemu-user
 )
+# The ARM builds: Debian's cross compilers and each architecture's own packages beside the
+# build machine's (multiarch), which qemu-user runs the programs and their tests with.
+for architecture in arm64 armhf; do
+  test_packages+=("crossbuild-essential-$architecture")
+  for package in qt6-base-dev libgl-dev libx11-dev libxcb1-dev; do
+    test_packages+=("$package:$architecture")
+  done
+done
 case "$role" in
   run) packages=("${run_packages[@]}") ;;
   web) packages=("${web_packages[@]}") ;;
@@ -86,11 +95,12 @@ if $check; then
 fi
 
 if [ ${#missing[@]} -gt 0 ]; then
-  # The 32-bit Windows programs run under Debian's 32-bit Wine, of the i386 architecture, in
-  # the same prefix as the 64-bit ones.
-  if [[ " ${missing[*]} " == *":i386 "* ]] && ! dpkg --print-foreign-architectures | grep -qx i386; then
-    sudo_if_needed dpkg --add-architecture i386
-  fi
+  # Packages of other architectures: the 32-bit Windows programs run under Debian's 32-bit
+  # Wine, of i386, in the same prefix as the 64-bit ones; the ARM builds take arm64's and
+  # armhf's.
+  for architecture in $(printf '%s\n' "${missing[@]}" | sed -n 's/^[^:]*:\([a-z0-9]*\)$/\1/p' | sort -u); do
+    dpkg --print-foreign-architectures | grep -qx "$architecture" || sudo_if_needed dpkg --add-architecture "$architecture"
+  done
   echo "install-deps.sh: installing ${#missing[@]} packages: ${missing[*]}" >&2
   sudo_if_needed apt-get update -qq
   # A package this system lacks is named before anything is installed.

@@ -1,18 +1,23 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Zapovik contributors
 # SPDX-License-Identifier: MIT
-# plain-debian.sh [--release trixie|bookworm] [COMMAND...]: runs COMMAND (by default
-# `bash scripts/test.sh`) in a fresh clone of this checkout's HEAD inside a plain Debian 13
-# (trixie, the default) or 12 (bookworm), as `debootstrap --variant=minbase` makes it, so
-# that a step missing from scripts/install-deps.sh fails here and not for a new user. Needs
-# root. Each run unpacks a pristine copy of that system, made once and kept in
-# /var/tmp/zapovik-plain-debian-RELEASE.tar (remove it to make it again). The .deb files
-# that apt downloads are kept on the host in /var/cache/zapovik-plain-debian-RELEASE, so a
-# later run does not download them again; apt still installs each one. The mirror and the
-# trust store are this machine's, so the chroot reaches what the machine reaches.
+# plain-debian.sh [--release trixie|bookworm] [--arch ARCHITECTURE] [COMMAND...]: runs
+# COMMAND (by default `bash scripts/test.sh`) in a fresh clone of this checkout's HEAD inside
+# a plain Debian 13 (trixie, the default) or 12 (bookworm), as `debootstrap
+# --variant=minbase` makes it, so that a step missing from scripts/install-deps.sh fails here
+# and not for a new user. Needs root. Each run unpacks a pristine copy of that system, made
+# once and kept in /var/tmp/zapovik-plain-debian-RELEASE.tar (remove it to make it again).
+# The .deb files that apt downloads are kept on the host in
+# /var/cache/zapovik-plain-debian-RELEASE, so a later run does not download them again; apt
+# still installs each one. The mirror and the trust store are this machine's, so the chroot
+# reaches what the machine reaches. A system of another architecture (arm64, armhf) runs
+# under qemu-user, which the kernel starts for its programs (binfmt_misc, from Debian's
+# qemu-user-static, installed on the host if missing): slow, but the architecture's own.
 set -euo pipefail
 release=trixie
+architecture=$(dpkg --print-architecture)
 if [ "${1:-}" = --release ]; then release=${2:-}; shift 2 || shift; fi
+if [ "${1:-}" = --arch ]; then architecture=${2:-}; shift 2 || shift; fi
 case "$release" in
   trixie | bookworm) ;;
   *) echo "plain-debian.sh: the release is trixie (Debian 13) or bookworm (Debian 12), not '$release'" >&2; exit 2 ;;
@@ -20,9 +25,11 @@ esac
 [ "$(id -u)" -eq 0 ] || { echo "plain-debian.sh: run it as root" >&2; exit 1; }
 repo=$(git -C "$(dirname "$0")" rev-parse --show-toplevel)
 commit=$(git -C "$repo" rev-parse HEAD)
-pristine=/var/tmp/zapovik-plain-debian-$release.tar
-archives=/var/cache/zapovik-plain-debian-$release
-root=$(mktemp -d "/var/tmp/zapovik-plain-debian-$release.XXXXXX")
+name=$release
+[ "$architecture" = "$(dpkg --print-architecture)" ] || name=$release-$architecture
+pristine=/var/tmp/zapovik-plain-debian-$name.tar
+archives=/var/cache/zapovik-plain-debian-$name
+root=$(mktemp -d "/var/tmp/zapovik-plain-debian-$name.XXXXXX")
 chmod 755 "$root"  # apt in the chroot downloads as its own user
 mounted=()
 cleanup() {
@@ -42,13 +49,21 @@ mirror=$(sed -n 's/^URIs: *//p' /etc/apt/sources.list.d/debian.sources 2>/dev/nu
 security=$(sed -n 's/^URIs: *//p' /etc/apt/sources.list.d/debian.sources 2>/dev/null | sed -n 2p)
 [ -n "$mirror" ] || mirror=$(awk '$1 == "deb" { print $2; exit }' /etc/apt/sources.list)
 [ -n "$security" ] || security=${mirror%/debian}/debian-security
-if [ ! -f "$pristine" ]; then
+install_on_host() {
   # CI makes both releases at once on a new machine, so the other may be installing it too.
-  command -v debootstrap >/dev/null ||
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends -o DPkg::Lock::Timeout=600 \
-      debootstrap >/dev/null
-  echo "plain-debian.sh: making a minimal Debian $release from $mirror (once)" >&2
-  debootstrap --variant=minbase "$release" "$root" "$mirror" >/dev/null
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends -o DPkg::Lock::Timeout=600 "$@" >/dev/null
+}
+if [ "$name" != "$release" ]; then
+  [ -e /proc/sys/fs/binfmt_misc/status ] || mount -t binfmt_misc binfmt_misc /proc/sys/fs/binfmt_misc
+  dpkg-query -W -f='${Status}' qemu-user-static 2>/dev/null | grep -q 'ok installed' || install_on_host qemu-user-static
+  # Registered as the package leaves it, where no systemd did so on installing it.
+  case "$architecture" in arm64) emulated=aarch64 ;; armhf) emulated=arm ;; *) emulated=$architecture ;; esac
+  [ -e "/proc/sys/fs/binfmt_misc/qemu-$emulated" ] || cat "/usr/lib/binfmt.d/qemu-$emulated.conf" >/proc/sys/fs/binfmt_misc/register
+fi
+if [ ! -f "$pristine" ]; then
+  command -v debootstrap >/dev/null || install_on_host debootstrap
+  echo "plain-debian.sh: making a minimal Debian $release for $architecture from $mirror (once)" >&2
+  debootstrap --variant=minbase --arch="$architecture" "$release" "$root" "$mirror" >/dev/null
   umount -l "$root/proc" "$root/sys" 2>/dev/null || true  # debootstrap may leave them mounted
   tar -C "$root" -cf "$pristine.part" . && mv "$pristine.part" "$pristine"
 else

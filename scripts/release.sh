@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Zapovik contributors
 # SPDX-License-Identifier: MIT
-# Builds every deliverable into one folder, as a release page lists them: the .deb, the
-# Windows zips and MSIs for x64 and x86, the web zip and each program as one page, with
+# Builds every deliverable into one folder, as a release page lists them: the .deb for
+# x86-64, arm64 and armhf, the Windows zips and MSIs for x64 and x86, the web zip and each program as one page, with
 # SHA256SUMS of them all.
 #   release.sh [--builds DIR] [--signing-key P12 --signing-password-file FILE]
 #              [--gpg-key KEY] OUT-DIR [PRESET...]
 # Each package is the one its preset's cpack makes, moved into OUT-DIR, which must be new or
 # empty, so that no package of an earlier run can pass for one of this run. PRESET names the
-# builds to pack (default, windows, windows-x86, web; all of them unless named). Each build
+# builds to pack (default, arm64, armhf, windows, windows-x86, web; all of them unless named). Each build
 # is DIR/PRESET (DIR is build/ unless given), configured once, as a developer's is, and
 # brought up to date. A PKCS#12 key signs the Windows programs and MSIs, as cpack signs them
 # (packaging/windows/signing.cmake); a GPG key signs SHA256SUMS into SHA256SUMS.asc.
@@ -36,7 +36,7 @@ done
 out=$1
 shift
 presets=("$@")
-[ ${#presets[@]} -gt 0 ] || presets=(default windows windows-x86 web)
+[ ${#presets[@]} -gt 0 ] || presets=(default arm64 armhf windows windows-x86 web)
 
 if [ -e "$out" ] && [ -n "$(ls -A "$out")" ]; then
   echo "release.sh: $out is not empty; a release goes into a new or empty folder" >&2

@@ -5,9 +5,12 @@
 # warning, and has a changelog of the version it carries. Without a homepage (ZAPOVIK_HOMEPAGE)
 # it may have one warning, only where appstreamcli asks for a homepage (1.0 does, 0.16 does
 # not); so then the same sources are built again with one, and that .deb must name it and have
-# no warning at all.
-#   deb-passes-lintian.sh SOURCE_DIR BUILD_DIR [HOMEPAGE]
+# no warning at all. A build for another processor (--as-built) is checked as built: the
+# build with a homepage is the build machine's.
+#   deb-passes-lintian.sh [--as-built] SOURCE_DIR BUILD_DIR [HOMEPAGE]
 set -euo pipefail
+as_built=false
+if [ "$1" = --as-built ]; then as_built=true; shift; fi
 source_dir=$1
 build=$2
 homepage=${3:-}
@@ -60,7 +63,7 @@ package_version=$(dpkg-deb -f "$deb" Version)
   fail "the changelog's last entry is $changelog_version, the package $package_version"
 echo "PASS: lintian finds ${findings:-nothing}; changelog and package are both $package_version"
 
-if [ -z "$homepage" ]; then
+if [ -z "$homepage" ] && ! $as_built; then
   # A domain kept for examples, no one's address, as the project has none yet.
   example=https://example.org/
   "$(dirname "$0")/build-again.sh" -DZAPOVIK_HOMEPAGE=$example "$source_dir" "$build" default "$out/again" all

@@ -7,7 +7,8 @@
 # With a throw-away code-signing key, its Windows MSI and programs verify. It refuses a
 # folder that holds files already.
 #   release-folder.sh SOURCE-DIR BUILDS-DIR OPENSSL OSSLSIGNCODE
-# BUILDS-DIR holds the builds of the presets default, windows, windows-x86 and web.
+# BUILDS-DIR holds the builds of the presets default, windows, windows-x86 and web, and of the
+# ARM presets that the run has made (scripts/test.sh makes arm64 on Debian 13, armhf on 12).
 set -euo pipefail
 source_dir=$(realpath "$1")
 builds=$(realpath "$2")
@@ -19,6 +20,9 @@ for preset in "${presets[@]}"; do
     echo "SKIP: no build of the $preset preset in $builds; scripts/test.sh makes all four before this test"
     exit 77
   fi
+done
+for preset in arm64 armhf; do
+  [ ! -f "$builds/$preset/CPackConfig.cmake" ] || presets+=("$preset")
 done
 command -v gpg >/dev/null || { echo "FAIL: gpg is not installed (scripts/install-deps.sh installs it)" >&2; exit 1; }
 
@@ -38,13 +42,15 @@ gpg --batch --passphrase '' --quick-gen-key 'Zapovik test release <release@zapov
 gpg_key=$(gpg --list-secret-keys --with-colons 2>/dev/null | awk -F: '$1 == "fpr" { print $10; exit }')
 
 release=$work/release
-"$source_dir/scripts/release.sh" --builds "$builds" --gpg-key "$gpg_key" "$release" >/dev/null 2>"$work/release.log" ||
+"$source_dir/scripts/release.sh" --builds "$builds" --gpg-key "$gpg_key" "$release" "${presets[@]}" >/dev/null 2>"$work/release.log" ||
   { cat "$work/release.log" >&2; echo "FAIL: release.sh failed" >&2; exit 1; }
 
 # Each platform's own packages, once release.sh has brought its build up to date, as each
 # preset's cpack names them.
 declare -A packages=(
   [default]='zapovik_*_amd64.deb'
+  [arm64]='zapovik_*_arm64.deb'
+  [armhf]='zapovik_*_armhf.deb'
   [windows]='zapovik-*-windows-x64.zip zapovik-*-windows-x64.msi'
   [windows-x86]='zapovik-*-windows-x86.zip zapovik-*-windows-x86.msi'
   [web]='zapovik-*-web.zip zapovik-*-dyktant.html zapovik-fixed-*-dyktant-8-sekund.html'
