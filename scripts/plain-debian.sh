@@ -29,18 +29,29 @@ name=$release
 [ "$architecture" = "$(dpkg --print-architecture)" ] || name=$release-$architecture
 pristine=/var/tmp/zapovik-plain-debian-$name.tar
 archives=/var/cache/zapovik-plain-debian-$name
-root=$(mktemp -d "/var/tmp/zapovik-plain-debian-$name.XXXXXX")
-chmod 755 "$root"  # apt in the chroot downloads as its own user
-mounted=()
-cleanup() {
-  # Whatever still runs inside (a display server, a browser) would keep the mounts busy.
-  local proc
+# remove_system ROOT: ends what still runs inside ROOT (a display server, a browser would keep
+# its mounts busy), unmounts what is mounted under it and removes it.
+remove_system() {
+  local root=$1 proc mount
   for proc in /proc/[0-9]*; do
     [ "$(readlink "$proc/root" 2>/dev/null)" = "$root" ] && kill -KILL "${proc#/proc/}" 2>/dev/null
   done
-  for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do umount -l "${mounted[$i]}" 2>/dev/null || true; done
-  rm -rf --one-file-system "$root"
+  awk -v under="$root/" 'index($2, under) == 1 { print $2 }' /proc/mounts | sort -r |
+    while read -r mount; do umount -l "$mount" 2>/dev/null || true; done
+  rm -rf --one-file-system "$root" "$root.lock"
 }
+# A run that was killed (the end of a session kills its processes) leaves its system behind,
+# 10 to 15 GB each: one whose lock no run holds, and not just made, is removed before this run.
+for stale in /var/tmp/zapovik-plain-debian-*.??????; do
+  [ -d "$stale" ] && [ -n "$(find "$stale" -maxdepth 0 -mmin +1)" ] || continue
+  flock -n "$stale.lock" true && echo "plain-debian.sh: removing $stale, left by a run that was killed" >&2 &&
+    remove_system "$stale"
+done
+root=$(mktemp -d "/var/tmp/zapovik-plain-debian-$name.XXXXXX")
+exec 8>"$root.lock"
+flock 8
+chmod 755 "$root"  # apt in the chroot downloads as its own user
+cleanup() { remove_system "$root"; }
 trap cleanup EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
@@ -96,10 +107,10 @@ cp /etc/resolv.conf "$root/etc/resolv.conf"
 [ -s "$root/etc/hosts" ] || cp /etc/hosts "$root/etc/hosts"
 chmod 1777 "$root/tmp"
 for m in proc sys dev dev/pts dev/shm; do
-  mount --bind "/$m" "$root/$m"; mounted+=("$root/$m")
+  mount --bind "/$m" "$root/$m"
 done
 mkdir -p "$archives/partial"
-mount --bind "$archives" "$root/var/cache/apt/archives"; mounted+=("$root/var/cache/apt/archives")
+mount --bind "$archives" "$root/var/cache/apt/archives"
 
 git clone -q --no-checkout "$repo" "$root/root/zapovik"
 git -C "$root/root/zapovik" checkout -q --detach "$commit"
