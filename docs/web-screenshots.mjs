@@ -5,15 +5,17 @@
 // Drives each web page through its screens in headless Chromium and writes a PNG of the
 // window on each into docs/screenshots/, and of the whole page after the end and on a
 // start-up error; of a phone's screen, upright and turned, and of the front page; and, in
-// Firefox and WebKit, of the window at its main screens. Needs the web build
-// (scripts/test-web.sh).
+// Firefox and WebKit, of the window at its main screens; and, in all three, of the page that
+// holds all it needs, opened as a file. Needs the web build (scripts/test-web.sh).
 //   node docs/web-screenshots.mjs
 import fs from 'node:fs';
 import path from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
-import { fileURLToPath } from 'node:url';
+import { fileURLToPath, pathToFileURL } from 'node:url';
 import { launchEngine } from '../tests/web/engines/index.mjs';
-import { exitStatus, launchBrowser, openPage, servePages } from '../tests/web/support.mjs';
+import { withScriptBefore } from '../tests/web/one-file-page.mjs';
+import { temporaryFolder } from '../tests/web/site.mjs';
+import { exitStatus, launchBrowser, openPage, servePages, siteFolder } from '../tests/web/support.mjs';
 
 const out = path.join(path.dirname(fileURLToPath(import.meta.url)), 'screenshots');
 const server = await servePages();
@@ -71,9 +73,10 @@ async function onAPhone() {
   await page.context().close();
 }
 
+// In a narrow window, so that its lines wrap as on a small laptop, and whole.
 async function frontPage() {
-  const page = await openPage(browser, server, 'app/index.html', { waitForWindow: false });
-  await page.screenshot({ path: path.join(out, 'web-front-page.png'), clip: { x: 0, y: 0, width: 640, height: 240 } });
+  const page = await openPage(browser, server, 'app/index.html', { waitForWindow: false, context: { viewport: { width: 640, height: 240 } } });
+  await page.screenshot({ path: path.join(out, 'web-front-page.png'), fullPage: true });
   await page.context().close();
 }
 
@@ -113,7 +116,36 @@ async function inEngine(engineName) {
   await probed.close();
 }
 
+// The slider program's page of one file, copied alone into a folder as a teacher's USB stick
+// has it and opened from there, at its start and its first word.
+async function fromAFile(engineName) {
+  const name = fs.readdirSync(path.join(siteFolder, 'download')).find((file) => file.startsWith('zapovik-1'));
+  const folder = path.join(temporaryFolder(`screenshot-${engineName}`), 'Диктант для 5-А класу');
+  fs.mkdirSync(folder);
+  const file = path.join(folder, name);
+  const probe = fs.readFileSync(path.join(out, '../../tests/web/probe.js'), 'utf8');
+  fs.writeFileSync(file, withScriptBefore(fs.readFileSync(path.join(siteFolder, 'download', name), 'utf8'), probe));
+  const engine = await launchEngine(engineName);
+  const tab = await engine.open(pathToFileURL(file).href, {});
+  await tab.waitForFunction(() => document.querySelector('.zapovik-window:not([hidden])') !== null);
+  const clip = await tab.evaluate(() => {
+    const { x, y, width, height } = document.querySelector('.zapovik-window').getBoundingClientRect();
+    return { x, y, width, height };
+  });
+  const shoot = (step) => tab.screenshot({ path: path.join(out, `web-file-${engineName}-zapovik-${step}.png`), clip });
+  await sleep(300);
+  await shoot('1-start');
+  await tab.keyboard.press('Space');
+  await sleep(2500);
+  await shoot('4-first-word');
+  await tab.close();
+  await engine.close();
+}
+
 await Promise.all([dictation('zapovik', 2), dictation('zapovik-fixed', 8), startupError(), onAPhone(), frontPage(), inEngine('firefox'), inEngine('webkit')]);
+for (const engineName of ['chromium', 'firefox', 'webkit']) {
+  await fromAFile(engineName);
+}
 await browser.close();
 await server.close();
 console.log(`wrote the web screenshots to ${out}`);

@@ -8,11 +8,11 @@
 // deadline (a page opened as a file may start no worker, so both have it from the page); and
 // the time from the navigation's start to the frame that first shows the window. The frame
 // probe goes into the file as a script of the page's own, let in by its hash.
-import crypto from 'node:crypto';
 import fs from 'node:fs';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { launchEngine } from '../../tests/web/engines/index.mjs';
+import { decoyInThePage, withScriptBefore } from '../../tests/web/one-file-page.mjs';
 import { pages, probeFile, site } from './bench-site.mjs';
 import { dictation, plans } from './dictation.mjs';
 import { printPacingTable } from './pacing-summary.mjs';
@@ -24,25 +24,11 @@ const decoyAfter = 150;
 function probedFile(program) {
   const folder = path.join(site, 'download');
   const name = fs.readdirSync(folder).find((file) => new RegExp(`^${program}-\\d+\\.\\d+\\.\\d+-`).test(file));
-  const probe = fs.readFileSync(probeFile, 'utf8');
-  const hash = `'sha256-${crypto.createHash('sha256').update(probe).digest('base64')}'`;
-  const page = fs.readFileSync(path.join(folder, name), 'utf8')
-    .replace('script-src ', () => `script-src ${hash} `)
-    .replace('<script', () => `<script>${probe}</script>\n<script`);
+  const page = withScriptBefore(fs.readFileSync(path.join(folder, name), 'utf8'), fs.readFileSync(probeFile, 'utf8'));
   const copy = path.join(site, 'whole-page-bench', name);
   fs.mkdirSync(path.dirname(copy), { recursive: true });
   fs.writeFileSync(copy, page);
   return pathToFileURL(copy).href;
-}
-
-function decoyAtEachStep(tab, seconds) {
-  return tab.evaluate(({ period, after }) => {
-    document.querySelector('[data-name=Button1]').addEventListener('click', () => {
-      for (let k = 1; k <= 7; ++k) {
-        setTimeout(() => {}, k * period + after);
-      }
-    }, { capture: true, once: true });
-  }, { period: seconds * 1000, after: decoyAfter });
 }
 
 // From the navigation's start, 0 on the page's clock, to the frame that painted the window.
@@ -68,7 +54,7 @@ export async function wholePage({ probeServer, engineList, sliderRuns, fixedRuns
         const plan = (figures.pacing[`${program}-${seconds}s`] = { file: [], served: [] });
         for (let run = 0; run < runs; ++run) {
           for (const [how, url] of [['file', files[program]], ['served', probeServer.url + pages[program]]]) {
-            plan[how].push(await dictation(engine, url, seconds, { before: (tab) => decoyAtEachStep(tab, seconds) }));
+            plan[how].push(await dictation(engine, url, seconds, { before: (tab) => decoyInThePage(tab, seconds, decoyAfter) }));
           }
         }
       }

@@ -8,13 +8,13 @@
 // the one-line error, never a blank page or a window. The probe goes into each copy as a
 // script of the page's own, let in by its hash as the page's own scripts are.
 import assert from 'node:assert/strict';
-import crypto from 'node:crypto';
 import fs from 'node:fs';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 import { serve } from '../../scripts/serve-web.mjs';
 import { launchEngine } from './engines/index.mjs';
+import { decoyInThePage, withScriptBefore } from './one-file-page.mjs';
 import { temporaryFolder } from './site.mjs';
 import { assertOnTime, engineName, exitStatus, onlyInChromium, siteFolder, stepTimes, textsOutsideTheirBoxes } from './support.mjs';
 
@@ -23,16 +23,7 @@ const pages = fs.readdirSync(path.join(siteFolder, 'download')).sort();
 const pageOf = (program) => pages.find((name) => new RegExp(`^${program}-\\d+\\.\\d+\\.\\d+-`).test(name));
 const builds = [{ program: 'zapovik', period: 2 }, { program: 'zapovik-fixed', period: 8 }];
 
-// The page with the probe before its own scripts, its hash added to the page's policy; after
-// the policy, which holds for the scripts after it only, and the character set, which a
-// browser looks for in the first kilobyte.
-function withProbe(page) {
-  const hash = `'sha256-${crypto.createHash('sha256').update(probeSource).digest('base64')}'`;
-  const probed = page.replace('script-src ', () => `script-src ${hash} `)
-    .replace('<script', () => `<script>${probeSource}</script>\n<script`);
-  assert.notEqual(probed, page);
-  return probed;
-}
+const withProbe = (page) => withScriptBefore(page, probeSource);
 
 // A folder of its own for one copy of a page, as a teacher's downloads or USB stick has it.
 function copyAlone(name, content) {
@@ -57,13 +48,7 @@ after(async () => {
 // step's deadline, as the served suite's decoy worker does (a page opened as a file may not
 // start a worker).
 async function runWholeDictation(tab, period) {
-  await tab.evaluate(({ period, after }) => {
-    document.querySelector('[data-name=Button1]').addEventListener('click', () => {
-      for (let k = 1; k <= 7; ++k) {
-        setTimeout(() => {}, k * period * 1000 + after);
-      }
-    }, { capture: true, once: true });
-  }, { period, after: 150 });
+  await decoyInThePage(tab, period);
   const box = await tab.evaluate(() => {
     const { x, y, width, height } = document.querySelector('[data-name=Button1]').getBoundingClientRect();
     return { x, y, width, height };
