@@ -39,6 +39,13 @@ for package in wine wine64 chromium firefox-esr xvfb googletest libgtest-dev npm
   ! grep -q "^$package:" "$after" || fail "the $job job installed $package, which only the tests need"
 done
 
+# runs PID PROGRAM: the process is PROGRAM, or, on a system of another architecture, the
+# emulator that the kernel started for it (binfmt_misc), which has its path first.
+runs() {
+  [ "$(readlink "/proc/$1/exe" 2>/dev/null)" = "$2" ] ||
+    [ "$(realpath -m "$(tr '\0' '\n' <"/proc/$1/cmdline" 2>/dev/null | sed -n 2p)")" = "$2" ]
+}
+
 # Starts a program as run.sh does, in its own process group, and waits for run.sh to have
 # become it.
 start_program() {
@@ -46,7 +53,7 @@ start_program() {
   local begun=$SECONDS
   setsid scripts/run.sh "$program" >"$log" 2>&1 &
   pid=$!
-  until [ "$(readlink "/proc/$pid/exe" 2>/dev/null)" = "$built" ]; do
+  until runs "$pid" "$built"; do
     kill -0 "$pid" 2>/dev/null || { cat "$log" >&2; fail "run.sh $program ended before it started $built"; }
     [ $((SECONDS - begun)) -lt 1200 ] || fail "run.sh $program had not started $built after 1200 s"
     sleep 0.2
