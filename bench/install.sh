@@ -9,7 +9,8 @@
 # network's.
 #   bench/install.sh [ROUNDS [TEST_ROUNDS]]   (3 of the run job, about 3 minutes each on 8
 #                                            processors; 1 of the test job, about 7)
-# PRIME=0 leaves out the first install, where a CI run has just downloaded every package.
+# PRIME=0 leaves out the first install, where a CI run has just downloaded every package;
+# RELEASES ("trixie bookworm") the releases measured.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 rounds=${1:-3}
@@ -17,7 +18,7 @@ test_rounds=${2:-1}
 results=build/bench/results/$(date +%Y-%m-%d-%H%M%S)
 mkdir -p "$results"
 measure() { scripts/plain-debian.sh --release "$1" bash bench/install/one-job.sh "$2" 2>/dev/null | tail -1; }
-for release in trixie bookworm; do
+for release in ${RELEASES:-trixie bookworm}; do
   [ "${PRIME:-1}" = 0 ] || measure "$release" test >/dev/null
   for round in $(seq "$rounds"); do
     echo "$release $(measure "$release" run)" | tee -a "$results/install.txt"
