@@ -7,12 +7,13 @@
 # errors; phones and tablets, the site offline, its updates, a site copied in part, the zip,
 # the policy, accessibility, the fonts and the weight, and the backend suite in Chromium),
 # the zip built again and compared, the headless suites built to WebAssembly in Node.js, and
-# clang-tidy's bugprone checks on the web backend with Emscripten's own flags.
+# clang-tidy's bugprone checks on the web backend with Emscripten's own flags. Any arguments
+# go to ctest.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake --preset web
 cmake --build --preset web
-ctest --preset web
+ctest --preset web "$@"
 
 # Only the backend's own headers are checked here: the component layer's are, in the
 # default build.

@@ -26,6 +26,15 @@ timed() {
 
 timed scripts/install-deps.sh
 
+# On a CI machine of two processors, the tests that build the sources a second time to
+# compare the bytes (label rebuild) would take the run past CI's time limit; every other
+# machine runs them.
+ctest_options=()
+if [ "${CI:-}" = true ] && [ "$(nproc)" -le 2 ]; then
+  echo "test.sh: $(nproc) processors: leaving out the tests that build everything again (label rebuild)" >&2
+  ctest_options=(-LE rebuild)
+fi
+
 if [ "${1:-}" = --oldstable ]; then
   half=${2:-}
   if [ "$half" != tests ]; then
@@ -36,7 +45,7 @@ if [ "${1:-}" = --oldstable ]; then
   fi
   if [ "$half" != builds ]; then
     timed ctest --preset default -j2 -L headless
-    timed ctest --preset armhf -j2
+    timed ctest --preset armhf -j2 "${ctest_options[@]}"
     timed ctest --preset windows -L headless
     timed ctest --preset web -L headless
     one_dictation='slider-runs-14s-at-its-stored-pace'
@@ -49,7 +58,7 @@ fi
 
 timed cmake --preset default
 timed cmake --build --preset default
-timed ctest --preset default -j2
+timed ctest --preset default -j2 "${ctest_options[@]}"
 
 timed cmake --preset sanitize
 timed cmake --build --preset sanitize
@@ -63,7 +72,7 @@ timed scripts/lint.sh
 
 timed cmake --preset arm64
 timed cmake --build --preset arm64
-timed ctest --preset arm64 -j2
+timed ctest --preset arm64 -j2 "${ctest_options[@]}"
 
-timed scripts/test-windows.sh
-timed scripts/test-web.sh
+timed scripts/test-windows.sh "${ctest_options[@]}"
+timed scripts/test-web.sh "${ctest_options[@]}"
