@@ -43,7 +43,7 @@ done
 # emulator that the kernel started for it (binfmt_misc), which has its path first.
 runs() {
   [ "$(readlink "/proc/$1/exe" 2>/dev/null)" = "$2" ] ||
-    [ "$(realpath -m "$(tr '\0' '\n' <"/proc/$1/cmdline" 2>/dev/null | sed -n 2p)")" = "$2" ]
+    [ "$(realpath -m "$(tr '\0' '\n' <"/proc/$1/cmdline" 2>/dev/null | sed -n 2p)" 2>/dev/null)" = "$2" ]
 }
 
 # Starts a program as run.sh does, in its own process group, and waits for run.sh to have
