@@ -11,7 +11,8 @@ stop_virtual_display() {
 start_virtual_display() {
   virtual_display_number_file=$(mktemp)
   local number_file=$virtual_display_number_file
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -br -nolisten tcp 3>"$number_file" 2>/dev/null &
+  # -noreset: a server left with no client resets and drops one still connecting.
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -br -nolisten tcp -noreset 3>"$number_file" 2>/dev/null &
   virtual_display_pid=$!
   trap stop_virtual_display EXIT
   for _ in $(seq 200); do
