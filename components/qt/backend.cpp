@@ -26,7 +26,16 @@ QtBackend::QtBackend(std::string_view programName) : programName_(programName) {
   installAccessibility();
 }
 
-QtBackend::~QtBackend() = default;
+QtBackend::~QtBackend() {
+  // Qt 6.8's Wayland client can hang for good as the application object goes: its
+  // destructor waits for Qt's Wayland event thread, which waits in wl_display_read_events
+  // for a reader that never reads. Every widget and timer of ours is gone by now; on Wayland
+  // that last teardown of Qt's own is left to the end of the process, which closes the
+  // connection, so that the program still ends as its window closes.
+  if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+    [[maybe_unused]] QApplication* leftToTheProcessEnd = application_.release();
+  }
+}
 
 std::unique_ptr<TPeer> QtBackend::createPeer(TForm& form) {
   // The first form is the main one, as for TApplication.

@@ -5,8 +5,8 @@
 # (the presets' folders, this one's siblings) as they are, without building them again.
 find_program(ZAPOVIK_OPENSSL openssl REQUIRED)
 find_program(ZAPOVIK_OSSLSIGNCODE osslsigncode REQUIRED)
-add_test(NAME release/folder-holds-every-package
+zapovik_add_test(NAME release/folder-holds-every-package TIMEOUT 600
   COMMAND ${CMAKE_CURRENT_LIST_DIR}/release-folder.sh ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/..
           ${ZAPOVIK_OPENSSL} ${ZAPOVIK_OSSLSIGNCODE})
 set_tests_properties(release/folder-holds-every-package PROPERTIES
-  LABELS release TIMEOUT 600 SKIP_RETURN_CODE 77 RESOURCE_GROUPS processors:1)
+  LABELS release SKIP_RETURN_CODE 77 RESOURCE_GROUPS processors:1)
