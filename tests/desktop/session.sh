@@ -73,9 +73,15 @@ start_openbox() {
 
 # start_weston [OPTIONS...]: a headless Weston with the CPU renderer, so that what it
 # shows can be read back; WAYLAND_DISPLAY names its socket.
-start_weston() {
+start_weston() { start_weston_on headless-backend.so "$@"; }
+
+# start_weston_on BACKEND [OPTIONS...]: the same on another of Weston's backends;
+# x11-backend.so shows its screen in a window on DISPLAY, and takes the pointer from there.
+start_weston_on() {
+  local backend=$1
+  shift
   WAYLAND_DISPLAY=zapovik-test-$$
-  weston --backend=headless-backend.so --use-pixman --socket="$WAYLAND_DISPLAY" --idle-time=0 \
+  weston --backend="$backend" --use-pixman --socket="$WAYLAND_DISPLAY" --idle-time=0 \
     --log="$session_dir/weston.log" "$@" >/dev/null 2>&1 &
   session_pids+=($!)
   wait_for 10 test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" || fail "weston did not start: $(cat "$session_dir/weston.log")"

@@ -5,6 +5,11 @@
 # test's own, on its own socket and runtime folder.
 #   wayland.sh --run SUITE [ARGS...]      runs each case of SUITE (the Qt backend suite, a
 #                                         GoogleTest program) on the wayland platform
+#   wayland.sh --close-box PROGRAM [TIMES]
+#                                         starts the program as a Wayland session would, TIMES
+#                                         times (once unless given), in a Weston whose screen is
+#                                         a window on a private X display, clicks its window's
+#                                         close box there, and checks that it ends within a second
 #   wayland.sh --program PROGRAM LAYOUT [SHOT]
 #                                         starts the program as a Wayland session would, and checks
 #                                         that it stays up, shows the client area of its stored
@@ -19,9 +24,8 @@ shift
 
 if [ "$mode" = --run ]; then
   start_weston
-  # Each case in a process of its own, as a program has one application object: Qt 6.8's
-  # Wayland client can hang for good as a later one in the same process is destroyed (its
-  # event thread waits in wl_display_read_events; seen in 5 of 40 runs of the whole suite).
+  # Each case in a process of its own, as a program has one application object: on Wayland
+  # the backend leaves Qt's to the process's end (components/qt/backend.cpp).
   mapfile -t cases < <("$@" --gtest_list_tests | awk '/^[^ ]/ { suite = $1 } /^  / { print suite $1 }')
   [ ${#cases[@]} -gt 0 ] || fail "$1 lists no cases"
   status=0
@@ -30,6 +34,42 @@ if [ "$mode" = --run ]; then
   done
   echo "${#cases[@]} cases on the wayland platform, each in its own process"
   exit "$status"
+fi
+
+if [ "$mode" = --close-box ]; then
+  program=$1 times=${2:-1}
+  start_xvfb
+  start_weston_on x11-backend.so --width=800 --height=600
+  screen=$session_dir/screen.png
+  # The window's box, in the window colour (its frame drawn by Qt in the same colour), on
+  # Weston's screen; the close box is the dark glyph at the right end of its title bar, right
+# of the maximize box.
+  window_box() {
+    import -window root "$screen" 2>/dev/null &&
+      convert "$screen" -fill black +opaque 'rgb(239,239,239)' -fill white -opaque 'rgb(239,239,239)' \
+        -trim -format '%w %h %[fx:page.x] %[fx:page.y]\n' info: 2>/dev/null
+  }
+  shown() { read -r w h x y < <(window_box) && [ "$w" -gt 200 ] && [ "$h" -gt 100 ]; }
+  not_shown() { ! shown; }
+  for run in $(seq "$times"); do
+    start_program env -u DISPLAY XDG_SESSION_TYPE=wayland "$program"
+    wait_for 20 shown || fail "run $run: no window on Weston's screen: $(tail -n 5 "$session_dir/program.log")"
+    # Shown is not yet drawn whole: the title bar's glyphs come with the same frame.
+    sleep 0.5
+    shown || fail "run $run: the window went"
+    read -r gw gh gx gy < <(convert "$screen" -crop "28x32+$((x + w - 28))+$y" -threshold 50% -negate \
+      -trim -format '%w %h %[fx:page.x] %[fx:page.y]\n' info:)
+    [ "$gw" -lt 28 ] && [ "$gh" -lt 32 ] || fail "run $run: no close box in the title bar"
+    # From outside the window onto the box, as a hand would: the last run's pointer may rest
+    # where this window's close box now is, and Qt takes a click only where the pointer went.
+    xdotool mousemove 1 1 sleep 0.1 mousemove $((gx + gw / 2)) $((gy + gh / 2)) sleep 0.1 click 1
+    exits_within 1 || fail "run $run: the program still runs 1 s after its close box was clicked"
+    [ "$exit_status" -eq 0 ] || fail "run $run: the program exited with $exit_status"
+    # Weston fades a closed window out: the next run looks for its own.
+    wait_for 5 not_shown || fail "run $run: the window stays on Weston's screen after the program ended"
+  done
+  echo "PASS: closed by its close box on Wayland, $times times, each ended within a second"
+  exit 0
 fi
 
 program=$1 layout=$2 shot=${3:-}
