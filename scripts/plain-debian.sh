@@ -47,6 +47,7 @@ for stale in /var/tmp/zapovik-plain-debian-*.??????; do
   flock -n "$stale.lock" true && echo "plain-debian.sh: removing $stale, left by a run that was killed" >&2 &&
     remove_system "$stale"
 done
+made=$SECONDS
 root=$(mktemp -d "/var/tmp/zapovik-plain-debian-$name.XXXXXX")
 exec 8>"$root.lock"
 flock 8
@@ -114,6 +115,7 @@ mount --bind "$archives" "$root/var/cache/apt/archives"
 
 git clone -q --no-checkout "$repo" "$root/root/zapovik"
 git -C "$root/root/zapovik" checkout -q --detach "$commit"
+echo "plain-debian.sh: making the plain Debian $release took $((SECONDS - made)) s" >&2
 [ $# -gt 0 ] || set -- bash scripts/test.sh
 # NODE_EXTRA_CA_CERTS: npm in the chroot trusts the same certificates as git and apt.
 chroot "$root" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \

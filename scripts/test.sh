@@ -11,7 +11,8 @@
 #   web pages with Emscripten 3.1.6; then the headless suites of each, the ARM build's tests
 #   under qemu-user, and one whole dictation on each other platform, Qt on X11, Win32 under
 #   Wine, the page in each engine (tests, which needs the builds). Both halves unless one is
-#   named: CI builds beside Debian 13's leg, and tests after it. The sanitizers' and the
+#   named: CI builds beside Debian 13's leg, and tests after it; the ARM build's second build,
+#   which compares the bytes, is made with the builds. The sanitizers' and the
 #   32-bit Windows builds use the same compilers as the default and the 64-bit Windows
 #   builds, so they are left to Debian 13; each ARM build is made on one release only, the
 #   32-bit one on Raspberry Pi OS's.
@@ -26,15 +27,6 @@ timed() {
 
 timed scripts/install-deps.sh
 
-# On a CI machine of two processors, the tests that build the sources a second time to
-# compare the bytes (label rebuild) would take the run past CI's time limit; every other
-# machine runs them.
-ctest_options=()
-if [ "${CI:-}" = true ] && [ "$(nproc)" -le 2 ]; then
-  echo "test.sh: $(nproc) processors: leaving out the tests that build everything again (label rebuild)" >&2
-  ctest_options=(-LE rebuild)
-fi
-
 if [ "${1:-}" = --oldstable ]; then
   half=${2:-}
   if [ "$half" != tests ]; then
@@ -42,10 +34,12 @@ if [ "${1:-}" = --oldstable ]; then
       timed cmake --preset "$preset"
       timed cmake --build --preset "$preset"
     done
+    # The ARM build made again, to compare the bytes: it needs the processor, not the clock.
+    timed ctest --preset armhf -L rebuild
   fi
   if [ "$half" != builds ]; then
     timed ctest --preset default -j2 -L headless
-    timed ctest --preset armhf -j2 "${ctest_options[@]}"
+    timed ctest --preset armhf -j2 -LE rebuild
     timed ctest --preset windows -L headless
     timed ctest --preset web -L headless
     one_dictation='slider-runs-14s-at-its-stored-pace'
@@ -56,23 +50,35 @@ if [ "${1:-}" = --oldstable ]; then
   exit 0
 fi
 
-timed cmake --preset default
-timed cmake --build --preset default
-timed ctest --preset default -j2 "${ctest_options[@]}"
+# Every build first, at full speed; the suites need them all but the rebuilds' own.
+for preset in default sanitize fuzz arm64 windows windows-x86 web; do
+  timed cmake --preset "$preset"
+  timed cmake --build --preset "$preset"
+done
 
-timed cmake --preset sanitize
-timed cmake --build --preset sanitize
+# The tests that build the sources again to compare the bytes (label rebuild) take minutes of
+# processor and no clock: they run beside the rest at the processor's idle priority, which
+# yields at once to anything else that wants to run, in the time that the timed suites leave
+# idle. They read the first builds and make their own in folders of their own.
+rebuilds_log=$(mktemp)
+trap 'rm -f "$rebuilds_log"' EXIT
+(
+  for preset in default arm64 windows windows-x86 web; do
+    timed chrt --idle 0 ctest --preset "$preset" -L rebuild || exit 1
+  done
+) >"$rebuilds_log" 2>&1 &
+rebuilds=$!
+
+timed ctest --preset default -j2 -LE rebuild
 timed ctest --preset sanitize -j2
-
-timed cmake --preset fuzz
-timed cmake --build --preset fuzz
 timed ctest --preset fuzz
-
 timed scripts/lint.sh
+timed ctest --preset arm64 -j2 -LE rebuild
+timed scripts/test-windows.sh -LE rebuild
+timed scripts/test-web.sh -LE rebuild
 
-timed cmake --preset arm64
-timed cmake --build --preset arm64
-timed ctest --preset arm64 -j2 "${ctest_options[@]}"
-
-timed scripts/test-windows.sh "${ctest_options[@]}"
-timed scripts/test-web.sh "${ctest_options[@]}"
+status=0
+wait "$rebuilds" || status=$?
+echo "test.sh: the rebuilds, beside the rest:" >&2
+cat "$rebuilds_log"
+exit "$status"
