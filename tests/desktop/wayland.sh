@@ -42,8 +42,7 @@ if [ "$mode" = --close-box ]; then
   start_weston_on x11-backend.so --width=800 --height=600
   screen=$session_dir/screen.png
   # The window's box, in the window colour (its frame drawn by Qt in the same colour), on
-  # Weston's screen; the close box is the dark glyph at the right end of its title bar, right
-# of the maximize box.
+  # Weston's screen, once Weston has faded it in.
   window_box() {
     import -window root "$screen" 2>/dev/null &&
       convert "$screen" -fill black +opaque 'rgb(239,239,239)' -fill white -opaque 'rgb(239,239,239)' \
@@ -51,15 +50,16 @@ if [ "$mode" = --close-box ]; then
   }
   shown() { read -r w h x y < <(window_box) && [ "$w" -gt 200 ] && [ "$h" -gt 100 ]; }
   not_shown() { ! shown; }
+  # The close box: the dark glyph at the right end of the title bar, right of the maximize
+  # box, once Qt has drawn it.
+  close_box() {
+    shown && read -r gw gh gx gy < <(convert "$screen" -crop "28x32+$((x + w - 28))+$y" -threshold 50% \
+      -negate -trim -format '%w %h %[fx:page.x] %[fx:page.y]\n' info: 2>/dev/null) &&
+      [ "$gw" -ge 6 ] && [ "$gw" -lt 28 ] && [ "$gh" -ge 6 ] && [ "$gh" -lt 32 ]
+  }
   for run in $(seq "$times"); do
     start_program env -u DISPLAY XDG_SESSION_TYPE=wayland "$program"
-    wait_for 20 shown || fail "run $run: no window on Weston's screen: $(tail -n 5 "$session_dir/program.log")"
-    # Shown is not yet drawn whole: the title bar's glyphs come with the same frame.
-    sleep 0.5
-    shown || fail "run $run: the window went"
-    read -r gw gh gx gy < <(convert "$screen" -crop "28x32+$((x + w - 28))+$y" -threshold 50% -negate \
-      -trim -format '%w %h %[fx:page.x] %[fx:page.y]\n' info:)
-    [ "$gw" -lt 28 ] && [ "$gh" -lt 32 ] || fail "run $run: no close box in the title bar"
+    wait_for 20 close_box || fail "run $run: no window with a close box on Weston's screen: $(tail -n 5 "$session_dir/program.log")"
     # From outside the window onto the box, as a hand would: the last run's pointer may rest
     # where this window's close box now is, and Qt takes a click only where the pointer went.
     xdotool mousemove 1 1 sleep 0.1 mousemove $((gx + gw / 2)) $((gy + gh / 2)) sleep 0.1 click 1
