@@ -50,16 +50,20 @@ if [ "$mode" = --close-box ]; then
   }
   shown() { read -r w h x y < <(window_box) && [ "$w" -gt 200 ] && [ "$h" -gt 100 ]; }
   not_shown() { ! shown; }
-  # The close box: the dark glyph at the right end of the title bar, right of the maximize
-  # box, once Qt has drawn it.
+  # The close box: the glyph at the right end of the title bar (below the frame's rounded
+  # top), right of the maximize box, once Qt has drawn it: dark, or grey where Weston has not
+  # made the window the active one.
   close_box() {
-    shown && read -r gw gh gx gy < <(convert "$screen" -crop "28x32+$((x + w - 28))+$y" -threshold 50% \
+    shown && read -r gw gh gx gy < <(convert "$screen" -crop "28x28+$((x + w - 28))+$((y + 4))" -threshold 85% \
       -negate -trim -format '%w %h %[fx:page.x] %[fx:page.y]\n' info: 2>/dev/null) &&
-      [ "$gw" -ge 6 ] && [ "$gw" -lt 28 ] && [ "$gh" -ge 6 ] && [ "$gh" -lt 32 ]
+      [ "$gw" -ge 6 ] && [ "$gw" -lt 28 ] && [ "$gh" -ge 6 ] && [ "$gh" -lt 28 ]
   }
   for run in $(seq "$times"); do
     start_program env -u DISPLAY XDG_SESSION_TYPE=wayland "$program"
-    wait_for 20 close_box || fail "run $run: no window with a close box on Weston's screen: $(tail -n 5 "$session_dir/program.log")"
+    if ! wait_for 20 close_box; then
+      kill -0 "$program_pid" 2>/dev/null && running=running || running="not running"
+      fail "run $run: no window with a close box on Weston's screen (the program $running; the window's box last seen: ${w:-none}x${h:-none} at ${x:-?},${y:-?}): $(tail -n 5 "$session_dir/program.log")"
+    fi
     # From outside the window onto the box, as a hand would: the last run's pointer may rest
     # where this window's close box now is, and Qt takes a click only where the pointer went.
     xdotool mousemove 1 1 sleep 0.1 mousemove $((gx + gw / 2)) $((gy + gh / 2)) sleep 0.1 click 1

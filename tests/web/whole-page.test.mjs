@@ -3,7 +3,8 @@
 
 // Each program as the one page that holds all it needs (download/ of the site), as a teacher
 // sends it: alone in a folder whose path has Cyrillic letters and spaces, opened as a file,
-// it shows its window and runs a whole dictation on time, asking for nothing beyond itself;
+// it shows its window and runs on time, asking for nothing beyond itself (the slider build a
+// whole dictation; the fixed build, whose whole 56 s the served page runs, its first word);
 // served by a web host, it does the same; and a copy cut short or with a byte changed shows
 // the one-line error, never a blank page or a window. The probe goes into each copy as a
 // script of the page's own, let in by its hash as the page's own scripts are.
@@ -11,6 +12,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
+import { setTimeout as sleep } from 'node:timers/promises';
 import { pathToFileURL } from 'node:url';
 import { serve } from '../../scripts/serve-web.mjs';
 import { launchEngine } from './engines/index.mjs';
@@ -21,7 +23,7 @@ import { assertOnTime, engineName, exitStatus, onlyInChromium, siteFolder, stepT
 const probeSource = fs.readFileSync(new URL('./probe.js', import.meta.url), 'utf8');
 const pages = fs.readdirSync(path.join(siteFolder, 'download')).sort();
 const pageOf = (program) => pages.find((name) => new RegExp(`^${program}-\\d+\\.\\d+\\.\\d+-`).test(name));
-const builds = [{ program: 'zapovik', period: 2 }, { program: 'zapovik-fixed', period: 8 }];
+const builds = [{ program: 'zapovik', period: 2, whole: true }, { program: 'zapovik-fixed', period: 8, whole: false }];
 
 const withProbe = (page) => withScriptBefore(page, probeSource);
 
@@ -47,17 +49,35 @@ after(async () => {
 // The page's own clock times the steps; a timer of the page's falls due a little after each
 // step's deadline, as the served suite's decoy worker does (a page opened as a file may not
 // start a worker).
+async function clickOn(tab, selector) {
+  const box = await tab.evaluate((selector) => {
+    const { x, y, width, height } = document.querySelector(selector).getBoundingClientRect();
+    return { x, y, width, height };
+  }, selector);
+  await tab.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
+}
+
 async function runWholeDictation(tab, period) {
   await decoyInThePage(tab, period);
-  const box = await tab.evaluate(() => {
-    const { x, y, width, height } = document.querySelector('[data-name=Button1]').getBoundingClientRect();
-    return { x, y, width, height };
-  });
-  await tab.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
+  await clickOn(tab, '[data-name=Button1]');
   assert.equal(await exitStatus(tab, (7 * period + 10) * 1000), 0, 'the program ended by itself, with status 0');
   const times = await stepTimes(tab);
   assert.equal(typeof times.start, 'number', 'the instruction showed at Start');
   times.steps.forEach((time, index) => assertOnTime(time, index + 1, period, times.ran));
+}
+
+// Start, the first word on time, and the close box half a period after it.
+async function runToTheFirstWord(tab, period) {
+  await decoyInThePage(tab, period);
+  await clickOn(tab, '[data-name=Button1]');
+  await sleep(period * 1500);
+  await clickOn(tab, '.zapovik-close');
+  assert.equal(await exitStatus(tab), 0, 'the close box ended the program, with status 0');
+  const times = await stepTimes(tab);
+  assert.equal(typeof times.start, 'number', 'the instruction showed at Start');
+  assertOnTime(times.steps[0], 1, period, times.ran);
+  const later = times.steps.slice(1, 6).filter((time) => typeof time === 'number');
+  assert.deepEqual(later, [], 'no later word nor the end message before the close');
 }
 
 // Where playwright-core drives the engine, every request the page makes is heard from before
@@ -79,14 +99,15 @@ const resourcesFetched = (tab) => tab.evaluate(() => performance.getEntriesByTyp
 const windowShown = (tab) => tab.waitForFunction(() => document.querySelector('.zapovik-window:not([hidden])') !== null);
 
 describe('each program as one page', () => {
-  for (const { program, period } of builds) {
-    test(`${program}: opened as a file from a folder of its own, a whole dictation at k x ${period} s, nothing asked for`, async () => {
+  for (const { program, period, whole } of builds) {
+    const run = whole ? `a whole dictation at k x ${period} s` : `its first word at ${period} s, then its close box`;
+    test(`${program}: opened as a file from a folder of its own, ${run}, nothing asked for`, async () => {
       const file = copyAlone(pageOf(program), withProbe(original(program).toString('utf8')));
       const { tab, requests } = await openFile(file);
       await windowShown(tab);
       assert.equal(await tab.title(), 'Диктант');
       assert.deepEqual(await textsOutsideTheirBoxes(tab), []);
-      await runWholeDictation(tab, period);
+      await (whole ? runWholeDictation(tab, period) : runToTheFirstWord(tab, period));
       assert.deepEqual(await resourcesFetched(tab), [], 'nothing fetched beyond the file');
       assert.deepEqual(requests.slice(1), [], 'no request after the file');
       assert.deepEqual(await probeProblems(tab), []);
