@@ -50,23 +50,25 @@ if [ "$mode" = --close-box ]; then
   }
   shown() { read -r w h x y < <(window_box) && [ "$w" -gt 200 ] && [ "$h" -gt 100 ]; }
   not_shown() { ! shown; }
-  # The close box: the glyph at the right end of the title bar (below the frame's rounded
-  # top), right of the maximize box, once Qt has drawn it: dark, or grey where Weston has not
-  # made the window the active one.
+  # The close box: the glyph at the right end of the title bar, right of the maximize box,
+  # once Qt has drawn it: dark, or grey where Weston has not made the window the active one.
+  # It is looked for inside the frame's edges, where the wallpaper, which can have a pixel of
+  # the window colour beside the box, does not reach.
   close_box() {
-    shown && read -r gw gh gx gy < <(convert "$screen" -crop "28x28+$((x + w - 28))+$((y + 4))" -threshold 85% \
+    shown && read -r gw gh gx gy < <(convert "$screen" -crop "24x24+$((x + w - 28))+$((y + 4))" -threshold 85% \
       -negate -trim -format '%w %h %[fx:page.x] %[fx:page.y]\n' info: 2>/dev/null) &&
-      [ "$gw" -ge 6 ] && [ "$gw" -lt 28 ] && [ "$gh" -ge 6 ] && [ "$gh" -lt 28 ]
+      [ "$gw" -ge 6 ] && [ "$gw" -lt 24 ] && [ "$gh" -ge 6 ] && [ "$gh" -lt 24 ]
   }
   for run in $(seq "$times"); do
+    # The pointer off Weston's screen, out of the screenshots, and not where the last run's
+    # click left it over the new window: Qt takes a click only where the pointer went to.
+    xdotool mousemove 1100 900
     start_program env -u DISPLAY XDG_SESSION_TYPE=wayland "$program"
     if ! wait_for 20 close_box; then
       kill -0 "$program_pid" 2>/dev/null && running=running || running="not running"
       fail "run $run: no window with a close box on Weston's screen (the program $running; the window's box last seen: ${w:-none}x${h:-none} at ${x:-?},${y:-?}): $(tail -n 5 "$session_dir/program.log")"
     fi
-    # From outside the window onto the box, as a hand would: the last run's pointer may rest
-    # where this window's close box now is, and Qt takes a click only where the pointer went.
-    xdotool mousemove 1 1 sleep 0.1 mousemove $((gx + gw / 2)) $((gy + gh / 2)) sleep 0.1 click 1
+    xdotool mousemove $((gx + gw / 2)) $((gy + gh / 2)) sleep 0.1 click 1
     exits_within 1 || fail "run $run: the program still runs 1 s after its close box was clicked"
     [ "$exit_status" -eq 0 ] || fail "run $run: the program exited with $exit_status"
     # Weston fades a closed window out: the next run looks for its own.
