@@ -14,8 +14,16 @@ shift
 # where a parent has gone (a display server or Wine's that left its shell).
 setsid "$@" &
 command_pid=$!
-forward() { kill -TERM -- "-$command_pid" 2>/dev/null; }
-trap forward TERM INT
+sleeper=""
+# Ended from outside (CTest stopped, Ctrl+C): the command's session is ended too, outside the
+# terminal's process group as it is.
+stop() {
+  kill -TERM -- "-$command_pid" 2>/dev/null
+  [ -z "$sleeper" ] || kill "$sleeper" 2>/dev/null
+  exit "$1"
+}
+trap 'stop 143' TERM
+trap 'stop 130' INT
 
 # The processes of the command's session, and their descendants that left it.
 processes() {
