@@ -15,7 +15,7 @@ import { after, before, describe, test } from 'node:test';
 import { chromium } from 'playwright-core';
 import { serve } from '../../scripts/serve-web.mjs';
 import { copySite, makeNewBuild, newBuild, oldBuild, temporaryFolder, workerOf } from './site.mjs';
-import { assertOnTime, chromiumOptions, exitStatus, launchBrowser, openPageIn, stepTimes } from './support.mjs';
+import { assertOnTime, chromiumOptions, exitStatus, launchBrowser, openPageIn, stepTimes, wordPrompts } from './support.mjs';
 
 let browser;
 before(async () => {
@@ -59,11 +59,20 @@ async function wholeDictation(page, period) {
   assert.deepEqual(page.problems, []);
 }
 
+// The fixed page's first word, on time; its whole 56 s runs in the served pages' suite.
+async function firstWord(page, period) {
+  await page.waitForFunction((word) => document.querySelector('[data-name=Label2]')?.textContent === word, wordPrompts[0],
+    { timeout: period * 1000 + 5000 });
+  const times = await stepTimes(page);
+  assertOnTime(times.steps[0], 1, period, times.ran);
+  assert.deepEqual(page.problems, []);
+}
+
 // The whole dictations are timed, so they run beside each other only, not beside the
 // cases that load page after page; those then run all at once.
 describe('offline', () => {
   describe('whole dictations on the kept site', { concurrency: true }, () => {
-    test('after a first visit to the slider page, with the server gone, both pages load and run a whole dictation', async () => {
+    test('after a first visit to the slider page, with the server gone, both pages load and run: the slider page a whole dictation, the fixed page its first word', async () => {
       const site = copySite('offline');
       const server = await serve(site, 0, recorded);
       const context = await browser.newContext(desktop);
@@ -82,7 +91,7 @@ describe('offline', () => {
       assert.deepEqual(await front.getByRole('link').evaluateAll((links) => links.map((link) => link.getAttribute('href'))).then(
         (links) => links.filter((link) => link.endsWith('.html') && !link.startsWith('download/'))), ['zapovik.html', 'zapovik-fixed.html']);
       await Promise.all([start(page), start(fixed)]);
-      await Promise.all([wholeDictation(page, 2), wholeDictation(fixed, 8)]);
+      await Promise.all([wholeDictation(page, 2), firstWord(fixed, 8)]);
       assert.deepEqual(front.problems, []);
       await context.close();
     });

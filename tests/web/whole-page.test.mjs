@@ -98,7 +98,8 @@ const probeProblems = (tab) => tab.evaluate(() => window.zapovikProbe.problems);
 const resourcesFetched = (tab) => tab.evaluate(() => performance.getEntriesByType('resource').map((entry) => entry.name));
 const windowShown = (tab) => tab.waitForFunction(() => document.querySelector('.zapovik-window:not([hidden])') !== null);
 
-describe('each program as one page', () => {
+// The cases go at once, each in a tab of its own: most of their time is waiting.
+describe('each program as one page', { concurrency: true }, () => {
   for (const { program, period, whole } of builds) {
     const run = whole ? `a whole dictation at k x ${period} s` : `its first word at ${period} s, then its close box`;
     test(`${program}: opened as a file from a folder of its own, ${run}, nothing asked for`, async () => {
