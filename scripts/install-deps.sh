@@ -39,7 +39,7 @@ test_packages=(
   xvfb xauth x11-utils xdotool bc
   g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine wine64 fonts-wine wixl msitools faketime
   g++-mingw-w64-i686 binutils-mingw-w64-i686 wine32:i386 osslsigncode openssl
-  clang libclang-rt-dev clang-tidy valgrind gdb
+  clang libclang-rt-dev clang-tidy valgrind gdb procps
   desktop-file-utils appstream dpkg-dev file unzip
   libxtst-dev
   linux-perf
