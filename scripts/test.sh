@@ -10,7 +10,8 @@
 #   the fuzzer with Clang 14, 32-bit ARM (the base of Raspberry Pi OS), 64-bit Windows, the
 #   web pages with Emscripten 3.1.6; then the headless suites of each, the ARM build's tests
 #   under qemu-user, and one whole dictation on each other platform, Qt on X11, Win32 under
-#   Wine, the page in each engine (tests, which needs the builds). Both halves unless one is
+#   Wine, the page of one file in each engine, opened as a file and served (tests, which
+#   needs the builds). Both halves unless one is
 #   named: CI builds beside Debian 13's leg, and tests after it; the ARM build's second build,
 #   which compares the bytes, is made with the builds. The sanitizers' and the
 #   32-bit Windows builds use the same compilers as the default and the 64-bit Windows
@@ -45,7 +46,7 @@ if [ "${1:-}" = --oldstable ]; then
     one_dictation='slider-runs-14s-at-its-stored-pace'
     timed ctest --preset default -R "^program/$one_dictation\$"
     timed ctest --preset windows -R "^win32/$one_dictation\$"
-    timed ctest --preset web -R '^page/[a-z]+/dictation$'
+    timed ctest --preset web -R '^page/[a-z]+/whole-page$'
   fi
   exit 0
 fi
