@@ -57,29 +57,55 @@ for preset in default sanitize fuzz arm64 windows windows-x86 web; do
   timed cmake --build --preset "$preset"
 done
 
+# aside NAME COMMAND...: runs the command beside what follows, its output kept until
+# `collect NAME` prints it and gives its status.
+work=$(mktemp -d)
+finish() {
+  local pid
+  for pid in "$work"/*.pid; do [ -e "$pid" ] && kill "$(cat "$pid")" 2>/dev/null; done
+  rm -rf "$work"
+}
+trap finish EXIT
+aside() {
+  local name=$1
+  shift
+  "$@" >"$work/$name.log" 2>&1 &
+  echo $! >"$work/$name.pid"
+}
+collect() {
+  local status=0
+  wait "$(cat "$work/$1.pid")" || status=$?
+  rm "$work/$1.pid"
+  echo "test.sh: $1, beside the rest:" >&2
+  cat "$work/$1.log"
+  return "$status"
+}
+
 # The tests that build the sources again to compare the bytes (label rebuild) take minutes of
 # processor and no clock: they run beside the rest at the processor's idle priority, which
 # yields at once to anything else that wants to run, in the time that the timed suites leave
 # idle. They read the first builds and make their own in folders of their own.
-rebuilds_log=$(mktemp)
-trap 'rm -f "$rebuilds_log"' EXIT
-(
+rebuild_each() {
+  local preset
   for preset in default arm64 windows windows-x86 web; do
-    timed chrt --idle 0 ctest --preset "$preset" -L rebuild || exit 1
+    timed chrt --idle 0 ctest --preset "$preset" -L rebuild || return
   done
-) >"$rebuilds_log" 2>&1 &
-rebuilds=$!
+}
+aside rebuilds rebuild_each
 
 timed ctest --preset default -j2 -LE rebuild
 timed ctest --preset sanitize -j2
 timed ctest --preset fuzz
 timed scripts/lint.sh
 timed ctest --preset arm64 -j2 -LE rebuild
-timed scripts/test-windows.sh -LE rebuild
-timed scripts/test-web.sh -LE rebuild
-
-status=0
-wait "$rebuilds" || status=$?
-echo "test.sh: the rebuilds, beside the rest:" >&2
-cat "$rebuilds_log"
-exit "$status"
+# Each platform's timed suites take turns among themselves, as two processors need them to;
+# four or more have room for both platforms' at once.
+if [ "$(nproc)" -ge 4 ]; then
+  aside windows timed scripts/test-windows.sh -LE rebuild
+  timed scripts/test-web.sh -LE rebuild
+  collect windows
+else
+  timed scripts/test-windows.sh -LE rebuild
+  timed scripts/test-web.sh -LE rebuild
+fi
+collect rebuilds
