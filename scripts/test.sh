@@ -91,6 +91,11 @@ rebuild_each() {
     timed chrt --idle 0 ctest --preset "$preset" -L rebuild || return
   done
 }
+# CTest lists a build's suites (DISCOVERY_MODE PRE_TEST) as it first starts there, writing
+# the lists: each build's are written once here, before two CTests may start in one build.
+for preset in default sanitize fuzz arm64 windows windows-x86 web; do
+  ctest --preset "$preset" -N >/dev/null
+done
 aside rebuilds rebuild_each
 
 timed ctest --preset default -j2 -LE rebuild
