@@ -11,9 +11,9 @@
 #   web pages with Emscripten 3.1.6; then the headless suites of each, the ARM build's tests
 #   under qemu-user, and one whole dictation on each other platform, Qt on X11, Win32 under
 #   Wine, the page of one file in each engine, opened as a file and served (tests, which
-#   needs the builds). Both halves unless one is
-#   named: CI builds beside Debian 13's leg, and tests after it; the ARM build's second build,
-#   which compares the bytes, is made with the builds. The sanitizers' and the
+#   needs the builds). Both halves unless one is named: CI builds beside Debian 13's leg,
+#   and tests after it; the ARM build's second build, which compares the bytes, is made
+#   with the builds. The sanitizers' and the
 #   32-bit Windows builds use the same compilers as the default and the 64-bit Windows
 #   builds, so they are left to Debian 13; each ARM build is made on one release only, the
 #   32-bit one on Raspberry Pi OS's.
