@@ -4,15 +4,23 @@
 #include "window/Unit1.h"
 
 #include <exception>
+#include <memory>
+
+namespace {
+// Lives as long as its loop, which on a page goes on after main has returned; freed when
+// the loop ends, with the window and its controls.
+std::unique_ptr<TApplication> Application;
+}  // namespace
 
 int main() {
   try {
-    TApplication Application(createPlatformBackend(ZAPOVIK_PROGRAM_NAME));
-    Application.setRequireDerivedFormResource(true);
-    Application.initialize();
-    Application.createForm(Form1);
-    Application.run();
+    Application = std::make_unique<TApplication>(createPlatformBackend(ZAPOVIK_PROGRAM_NAME));
+    Application->setRequireDerivedFormResource(true);
+    Application->initialize();
+    Application->createForm(Form1);
+    Application->run([] { Application.reset(); });
   } catch (const std::exception& error) {
+    Application.reset();
     reportStartupError(ZAPOVIK_PROGRAM_NAME, error.what());
     return 1;
   }

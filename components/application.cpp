@@ -41,13 +41,15 @@ void TApplication::adoptForm(std::unique_ptr<TForm> form) {
   }
 }
 
-void TApplication::run() {
+void TApplication::run(std::function<void()> ended) {
   if (mainForm_ == nullptr || terminated_) {
+    ended();
     return;
   }
   mainForm_->realize(*backend_, nullptr);
   mainForm_->show();
-  backend_->run();
+  // Nothing of this object is touched after: `ended` may have freed it.
+  backend_->run(std::move(ended));
 }
 
 void TApplication::terminate() {

@@ -6,6 +6,7 @@
 #include "component.h"
 #include "form.h"
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -17,7 +18,8 @@ public:
 
 // The program's application object: owns its forms, reads each one's stored layout from
 // the backend's resources, and runs the backend's event loop until the main form (the first
-// one created) closes.
+// one created) closes. Where the platform owns the loop (a page), the loop outlives the call
+// that starts it, so the application must too: whoever owns it frees it when its loop ends.
 class TApplication : public TComponent {
 public:
   static constexpr std::string_view staticClassName = "TApplication";
@@ -44,8 +46,10 @@ public:
 
   [[nodiscard]] TForm* mainForm() const { return mainForm_; }
 
-  // Shows the main form and handles events until it closes.
-  void run();
+  // Shows the main form and handles events until it closes, then calls `ended`, which may
+  // free the application (TBackend::run). On a desktop it returns then; on a page it returns
+  // once the window shows.
+  void run(std::function<void()> ended);
   void terminate();
   [[nodiscard]] bool terminated() const { return terminated_; }
 

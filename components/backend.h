@@ -4,6 +4,7 @@
 
 #include "peer.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -23,14 +24,18 @@ public:
   TBackend& operator=(const TBackend&) = delete;
   virtual ~TBackend() = default;
 
-  virtual std::unique_ptr<TPeer> createPeer(TForm& form) = 0;
-  virtual std::unique_ptr<TPeer> createPeer(TLabel& label, TPeer& form) = 0;
-  virtual std::unique_ptr<TPeer> createPeer(TButton& button, TPeer& form) = 0;
-  virtual std::unique_ptr<TPeer> createPeer(TTrackBar& trackBar, TPeer& form) = 0;
+  virtual std::unique_ptr<TFormPeer> createPeer(TForm& form) = 0;
+  virtual std::unique_ptr<TPeer> createPeer(TLabel& label, TFormPeer& form) = 0;
+  virtual std::unique_ptr<TPeer> createPeer(TButton& button, TFormPeer& form) = 0;
+  virtual std::unique_ptr<TPeer> createPeer(TTrackBar& trackBar, TFormPeer& form) = 0;
   virtual std::unique_ptr<TPeer> createPeer(TTimer& timer) = 0;
 
-  // Handles events until quit() is called.
-  virtual void run() = 0;
+  // Runs the event loop until quit() is called, and then calls `ended` once, from the loop,
+  // when the handler that quit has returned; `ended` may free the backend. Where the program
+  // owns its loop (a desktop's), run() returns after that. Where the platform owns it (a
+  // page's), run() gives the loop to the platform and returns at once: the events, and the
+  // end, come later.
+  virtual void run(std::function<void()> ended) = 0;
   virtual void quit() = 0;
 
   // The named resource, such as a form's stored layout; it lives as long as the program.

@@ -22,6 +22,6 @@ void TButton::assign(const TLayoutProperty& property, const THandlerLookup& hand
   }
 }
 
-void TButton::realize(TBackend& backend, TPeer* parent) {
-  setPeer(backend.createPeer(*this, *parent));
+void TButton::realize(TBackend& backend, TFormPeer* parent) {
+  attachPeer(backend.createPeer(*this, *parent));
 }

@@ -19,7 +19,7 @@ public:
   void click();
 
   void assign(const TLayoutProperty& property, const THandlerLookup& handlers) override;
-  void realize(TBackend& backend, TPeer* parent) override;
+  void realize(TBackend& backend, TFormPeer* parent) override;
 
 private:
   bool default_ = false;

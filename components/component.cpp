@@ -20,7 +20,14 @@ void TComponent::assign(const TLayoutProperty& property, const THandlerLookup&) 
   throw TLayoutError(property.where(), "unknown property " + property.name() + " of " + std::string(className()));
 }
 
-void TComponent::realize(TBackend& backend, TPeer* parent) {
+void TComponent::attachPeer(std::unique_ptr<TPeer> peer) {
+  peer_ = std::move(peer);
+  for (const TChange what : everyChange) {
+    peer_->changed(what);
+  }
+}
+
+void TComponent::realize(TBackend& backend, TFormPeer* parent) {
   for (const auto& child : components_) {
     child->realize(backend, parent);
   }

@@ -46,14 +46,17 @@ public:
   // Links the components this one refers to by name, once the layout has created them all.
   virtual void resolveReferences(const std::function<TComponent*(std::string_view)>&) {}
 
-  // Creates the native peers of this component and of the components it owns.
-  virtual void realize(TBackend& backend, TPeer* parent);
+  // Creates the native peers of this component and of the components it owns, in the form
+  // whose peer is the parent.
+  virtual void realize(TBackend& backend, TFormPeer* parent);
 
   [[nodiscard]] TPeer* peer() const { return peer_.get(); }
 
 protected:
   void destroyComponents() { components_.clear(); }
-  void setPeer(std::unique_ptr<TPeer> peer) { peer_ = std::move(peer); }
+  // Gives the component its peer and brings it up to date the one way every later change
+  // comes: each change in turn, so that no backend keeps a list of first changes of its own.
+  void attachPeer(std::unique_ptr<TPeer> peer);
   void notify(TChange what) const {
     if (peer_) {
       peer_->changed(what);

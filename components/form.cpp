@@ -76,8 +76,10 @@ void TForm::assign(const TLayoutProperty& property, const THandlerLookup& handle
   }
 }
 
-void TForm::realize(TBackend& backend, TPeer*) {
-  setPeer(backend.createPeer(*this));
-  TComponent::realize(backend, peer());
-  notify(TChange::ControlsMade);
+void TForm::realize(TBackend& backend, TFormPeer*) {
+  std::unique_ptr<TFormPeer> made = backend.createPeer(*this);
+  TFormPeer& window = *made;
+  attachPeer(std::move(made));
+  TComponent::realize(backend, &window);
+  window.controlsMade();
 }

@@ -40,7 +40,7 @@ public:
   [[nodiscard]] virtual TFontStandIns fontStandIns() const;
 
   void assign(const TLayoutProperty& property, const THandlerLookup& handlers) override;
-  void realize(TBackend& backend, TPeer* parent) override;
+  void realize(TBackend& backend, TFormPeer* parent) override;
 
 private:
   TFormBorderStyle borderStyle_ = TFormBorderStyle::Sizeable;

@@ -53,6 +53,6 @@ void TLabel::resolveReferences(const std::function<TComponent*(std::string_view)
   }
 }
 
-void TLabel::realize(TBackend& backend, TPeer* parent) {
-  setPeer(backend.createPeer(*this, *parent));
+void TLabel::realize(TBackend& backend, TFormPeer* parent) {
+  attachPeer(backend.createPeer(*this, *parent));
 }

@@ -25,7 +25,7 @@ public:
 
   void assign(const TLayoutProperty& property, const THandlerLookup& handlers) override;
   void resolveReferences(const std::function<TComponent*(std::string_view)>& findSibling) override;
-  void realize(TBackend& backend, TPeer* parent) override;
+  void realize(TBackend& backend, TFormPeer* parent) override;
 
 private:
   TAlignment alignment_ = TAlignment::LeftJustify;

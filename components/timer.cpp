@@ -57,6 +57,6 @@ void TTimer::assign(const TLayoutProperty& property, const THandlerLookup& handl
   }
 }
 
-void TTimer::realize(TBackend& backend, TPeer*) {
-  setPeer(backend.createPeer(*this));
+void TTimer::realize(TBackend& backend, TFormPeer*) {
+  attachPeer(backend.createPeer(*this));
 }

@@ -46,7 +46,7 @@ public:
   void tick();
 
   void assign(const TLayoutProperty& property, const THandlerLookup& handlers) override;
-  void realize(TBackend& backend, TPeer* parent) override;
+  void realize(TBackend& backend, TFormPeer* parent) override;
 
 private:
   [[nodiscard]] bool running() const { return enabled_ && interval_ > 0; }

@@ -50,6 +50,6 @@ void TTrackBar::assign(const TLayoutProperty& property, const THandlerLookup& ha
   }
 }
 
-void TTrackBar::realize(TBackend& backend, TPeer* parent) {
-  setPeer(backend.createPeer(*this, *parent));
+void TTrackBar::realize(TBackend& backend, TFormPeer* parent) {
+  attachPeer(backend.createPeer(*this, *parent));
 }

@@ -27,7 +27,7 @@ public:
   void setOnChange(TNotifyEvent handler) { onChange_ = std::move(handler); }
 
   void assign(const TLayoutProperty& property, const THandlerLookup& handlers) override;
-  void realize(TBackend& backend, TPeer* parent) override;
+  void realize(TBackend& backend, TFormPeer* parent) override;
 
 private:
   int min_ = 0;

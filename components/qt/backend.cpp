@@ -14,7 +14,7 @@
 #include "window-system.h"
 
 namespace {
-QtFormPeer& formPeer(TPeer& form) { return static_cast<QtFormPeer&>(form); }
+QtFormPeer& formPeer(TFormPeer& form) { return static_cast<QtFormPeer&>(form); }
 }  // namespace
 
 QtBackend::QtBackend(std::string_view programName) : programName_(programName) {
@@ -37,7 +37,7 @@ QtBackend::~QtBackend() {
   }
 }
 
-std::unique_ptr<TPeer> QtBackend::createPeer(TForm& form) {
+std::unique_ptr<TFormPeer> QtBackend::createPeer(TForm& form) {
   // The first form is the main one, as for TApplication.
   const bool main = !mainFormCreated_;
   mainFormCreated_ = true;
@@ -48,21 +48,24 @@ std::unique_ptr<TPeer> QtBackend::createPeer(TForm& form) {
   return std::make_unique<QtFormPeer>(form, main);
 }
 
-std::unique_ptr<TPeer> QtBackend::createPeer(TLabel& label, TPeer& form) {
+std::unique_ptr<TPeer> QtBackend::createPeer(TLabel& label, TFormPeer& form) {
   return std::make_unique<QtLabelPeer>(label, formPeer(form));
 }
 
-std::unique_ptr<TPeer> QtBackend::createPeer(TButton& button, TPeer& form) {
+std::unique_ptr<TPeer> QtBackend::createPeer(TButton& button, TFormPeer& form) {
   return std::make_unique<QtButtonPeer>(button, formPeer(form));
 }
 
-std::unique_ptr<TPeer> QtBackend::createPeer(TTrackBar& trackBar, TPeer& form) {
+std::unique_ptr<TPeer> QtBackend::createPeer(TTrackBar& trackBar, TFormPeer& form) {
   return std::make_unique<QtTrackBarPeer>(trackBar, formPeer(form));
 }
 
 std::unique_ptr<TPeer> QtBackend::createPeer(TTimer& timer) { return std::make_unique<QtTimerPeer>(timer); }
 
-void QtBackend::run() { QApplication::exec(); }
+void QtBackend::run(std::function<void()> ended) {
+  QApplication::exec();
+  ended();
+}
 
 void QtBackend::quit() { QApplication::quit(); }
 

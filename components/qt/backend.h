@@ -14,13 +14,13 @@ public:
   explicit QtBackend(std::string_view programName);
   ~QtBackend() override;
 
-  std::unique_ptr<TPeer> createPeer(TForm& form) override;
-  std::unique_ptr<TPeer> createPeer(TLabel& label, TPeer& form) override;
-  std::unique_ptr<TPeer> createPeer(TButton& button, TPeer& form) override;
-  std::unique_ptr<TPeer> createPeer(TTrackBar& trackBar, TPeer& form) override;
+  std::unique_ptr<TFormPeer> createPeer(TForm& form) override;
+  std::unique_ptr<TPeer> createPeer(TLabel& label, TFormPeer& form) override;
+  std::unique_ptr<TPeer> createPeer(TButton& button, TFormPeer& form) override;
+  std::unique_ptr<TPeer> createPeer(TTrackBar& trackBar, TFormPeer& form) override;
   std::unique_ptr<TPeer> createPeer(TTimer& timer) override;
 
-  void run() override;
+  void run(std::function<void()> ended) override;
   void quit() override;
 
   // The program file of the Linux desktop has no place for them: the build embeds them.

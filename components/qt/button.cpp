@@ -12,9 +12,6 @@ QtButtonPeer::QtButtonPeer(TButton& button, QtFormPeer& form)
   // Enter presses the focused button too, as on the desktops the program comes from.
   push_.setAutoDefault(true);
   QObject::connect(&push_, &QPushButton::clicked, [this] { button_.click(); });
-  for (const TChange what : {TChange::Caption, TChange::Font}) {
-    changed(what);
-  }
 }
 
 void QtButtonPeer::changed(TChange what) {
@@ -34,7 +31,6 @@ void QtButtonPeer::changed(TChange what) {
   case TChange::Range:
   case TChange::Position:
   case TChange::Timer:
-  case TChange::ControlsMade:
     // A button has no alignment, range, position, schedule or controls.
     break;
   }

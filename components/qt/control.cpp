@@ -6,9 +6,6 @@ QtControlPeer::QtControlPeer(const TControl& control, std::unique_ptr<QWidget> w
     : control_(control), widget_(std::move(widget)) {
   widget_->setObjectName(QString::fromStdString(control.name()));
   widget_->setFocusPolicy(control.tabOrder() >= 0 ? Qt::StrongFocus : Qt::ClickFocus);
-  for (const TChange what : {TChange::Bounds, TChange::Visible, TChange::Enabled}) {
-    mirror(what);
-  }
 }
 
 void QtControlPeer::mirror(TChange what) {
@@ -30,7 +27,6 @@ void QtControlPeer::mirror(TChange what) {
   case TChange::Range:
   case TChange::Position:
   case TChange::Timer:
-  case TChange::ControlsMade:
     // Not what every control shares: the peer of each kind shows those it has.
     break;
   }

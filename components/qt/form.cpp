@@ -10,11 +10,7 @@
 #include <QLabel>
 
 QtFormPeer::QtFormPeer(TForm& form, bool main)
-    : form_(form), main_(main), window_(std::make_unique<QtFormWindow>(form)) {
-  for (const TChange what : {TChange::Caption, TChange::Bounds, TChange::Enabled}) {
-    changed(what);
-  }
-}
+    : form_(form), main_(main), window_(std::make_unique<QtFormWindow>(form)) {}
 
 QtFormPeer::~QtFormPeer() = default;
 
@@ -49,10 +45,6 @@ void QtFormPeer::changed(TChange what) {
     // The window draws no text of its own; each control that takes its font is told by its
     // component.
     break;
-  case TChange::ControlsMade:
-    applyTabOrder();
-    applyNamingLabels();
-    break;
   case TChange::Alignment:
   case TChange::Range:
   case TChange::Position:
@@ -60,6 +52,11 @@ void QtFormPeer::changed(TChange what) {
     // A form has no alignment, range, position or schedule.
     break;
   }
+}
+
+void QtFormPeer::controlsMade() {
+  applyTabOrder();
+  applyNamingLabels();
 }
 
 void QtFormPeer::applyTabOrder() {

@@ -10,7 +10,7 @@
 
 class QtFormWindow;
 
-class QtFormPeer final : public TPeer {
+class QtFormPeer final : public TFormPeer {
 public:
   // The main form names the application.
   QtFormPeer(TForm& form, bool main);
@@ -19,6 +19,7 @@ public:
   [[nodiscard]] QWidget& window() const;
 
   void changed(TChange what) override;
+  void controlsMade() override;
 
 private:
   void applyTabOrder();

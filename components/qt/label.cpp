@@ -26,9 +26,6 @@ QtLabelPeer::QtLabelPeer(TLabel& label, QtFormPeer& form)
   text_.setTextFormat(Qt::PlainText);
   text_.setWordWrap(false);
   text_.setFocusPolicy(Qt::NoFocus);
-  for (const TChange what : {TChange::Caption, TChange::Font, TChange::Alignment}) {
-    changed(what);
-  }
 }
 
 void QtLabelPeer::changed(TChange what) {
@@ -58,7 +55,6 @@ void QtLabelPeer::changed(TChange what) {
   case TChange::Range:
   case TChange::Position:
   case TChange::Timer:
-  case TChange::ControlsMade:
     // A label has no range, position, schedule or controls.
     break;
   }

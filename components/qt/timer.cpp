@@ -8,7 +8,6 @@ QtTimerPeer::QtTimerPeer(TTimer& timer) : timer_(timer) {
   shot_.setSingleShot(true);
   shot_.setTimerType(Qt::PreciseTimer);
   QObject::connect(&shot_, &QTimer::timeout, [this] { timer_.deliverDueTick(); });
-  arm();
 }
 
 void QtTimerPeer::changed(TChange what) {
@@ -24,7 +23,6 @@ void QtTimerPeer::changed(TChange what) {
   case TChange::Alignment:
   case TChange::Range:
   case TChange::Position:
-  case TChange::ControlsMade:
     // A timer raises no other: its enabled state and its interval are its schedule.
     break;
   }

@@ -14,7 +14,6 @@ QtTrackBarPeer::QtTrackBarPeer(TTrackBar& trackBar, QtFormPeer& form)
   slider_.setTickInterval(TTrackBar::frequency);
   slider_.setSingleStep(TTrackBar::lineSize);
   slider_.setPageStep(TTrackBar::pageSize);
-  changed(TChange::Range);
   // The user's moves go to the component, which raises the change event.
   QObject::connect(&slider_, &QSlider::valueChanged, [this](int value) { trackBar_.setPosition(value); });
 }
@@ -37,7 +36,6 @@ void QtTrackBarPeer::changed(TChange what) {
   case TChange::Font:
   case TChange::Alignment:
   case TChange::Timer:
-  case TChange::ControlsMade:
     // The slider shows no text, and has no schedule or controls.
     break;
   }

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Zapovik contributors
 // SPDX-License-Identifier: MIT
 
-// The web backend: makes each component's peer, waits in the page's event loop
-// (page-loop.js), and finds the resources its build embeds.
+// The web backend: makes each component's peer, hands the loop to the browser (page-loop.js),
+// and finds the resources its build embeds.
 
 #include "backend.h"
 
@@ -16,33 +16,57 @@
 
 #include <emscripten.h>
 
+#include <utility>
+
 // The page side of the event loop (page-loop.js).
-EM_ASYNC_JS(void, webWaitForQuit, (), { await ZapovikLoop.wait(); });
-EM_JS(void, webQuit, (), { ZapovikLoop.quit(); });
+EM_JS(void, webLoopBegins, (), { ZapovikLoop.begin(); });
+EM_JS(void, webLoopEnds, (WebBackend* backend), { ZapovikLoop.end(backend); });
+
+// The page calls this once the handler that quit the loop has returned.
+extern "C" EMSCRIPTEN_KEEPALIVE void zapovik_loop_ended(WebBackend* backend) { backend->ended(); }
 
 namespace {
-WebFormPeer& formPeer(TPeer& form) { return static_cast<WebFormPeer&>(form); }
+WebFormPeer& formPeer(TFormPeer& form) { return static_cast<WebFormPeer&>(form); }
 }  // namespace
 
-std::unique_ptr<TPeer> WebBackend::createPeer(TForm& form) { return std::make_unique<WebFormPeer>(form); }
+std::unique_ptr<TFormPeer> WebBackend::createPeer(TForm& form) {
+  // The first form is the main one, as for TApplication.
+  const bool main = !mainFormCreated_;
+  mainFormCreated_ = true;
+  return std::make_unique<WebFormPeer>(form, main);
+}
 
-std::unique_ptr<TPeer> WebBackend::createPeer(TLabel& label, TPeer& form) {
+std::unique_ptr<TPeer> WebBackend::createPeer(TLabel& label, TFormPeer& form) {
   return std::make_unique<WebLabelPeer>(label, formPeer(form));
 }
 
-std::unique_ptr<TPeer> WebBackend::createPeer(TButton& button, TPeer& form) {
+std::unique_ptr<TPeer> WebBackend::createPeer(TButton& button, TFormPeer& form) {
   return std::make_unique<WebButtonPeer>(button, formPeer(form));
 }
 
-std::unique_ptr<TPeer> WebBackend::createPeer(TTrackBar& trackBar, TPeer& form) {
+std::unique_ptr<TPeer> WebBackend::createPeer(TTrackBar& trackBar, TFormPeer& form) {
   return std::make_unique<WebTrackBarPeer>(trackBar, formPeer(form));
 }
 
 std::unique_ptr<TPeer> WebBackend::createPeer(TTimer& timer) { return std::make_unique<WebTimerPeer>(timer); }
 
-void WebBackend::run() { webWaitForQuit(); }
+void WebBackend::run(std::function<void()> ended) {
+  ended_ = std::move(ended);
+  webLoopBegins();
+}
 
-void WebBackend::quit() { webQuit(); }
+void WebBackend::quit() {
+  if (ended_) {
+    webLoopEnds(this);
+  }
+}
+
+void WebBackend::ended() {
+  // Taken out first, as it may free this backend.
+  if (auto ended = std::exchange(ended_, nullptr)) {
+    ended();
+  }
+}
 
 std::optional<std::string_view> WebBackend::findResource(std::string_view name) const {
   return findEmbeddedResource(name);

@@ -6,20 +6,25 @@
 #include "components/backend.h"
 
 // The backend of the pages: DOM elements for the peers, browser timeouts for the timers, and
-// the page's own event loop.
+// the browser's own event loop, which the program's events come in from.
 class WebBackend final : public TBackend {
 public:
-  std::unique_ptr<TPeer> createPeer(TForm& form) override;
-  std::unique_ptr<TPeer> createPeer(TLabel& label, TPeer& form) override;
-  std::unique_ptr<TPeer> createPeer(TButton& button, TPeer& form) override;
-  std::unique_ptr<TPeer> createPeer(TTrackBar& trackBar, TPeer& form) override;
+  std::unique_ptr<TFormPeer> createPeer(TForm& form) override;
+  std::unique_ptr<TPeer> createPeer(TLabel& label, TFormPeer& form) override;
+  std::unique_ptr<TPeer> createPeer(TButton& button, TFormPeer& form) override;
+  std::unique_ptr<TPeer> createPeer(TTrackBar& trackBar, TFormPeer& form) override;
   std::unique_ptr<TPeer> createPeer(TTimer& timer) override;
 
-  // Waits, with Asyncify, while the browser runs the page: its events and timers call into
-  // the program meanwhile, and the wait ends once quit() is called.
-  void run() override;
+  // Gives the loop to the browser and returns: its events and timers call into the program
+  // from then on, and once quit() is called the loop ends (page-loop.js).
+  void run(std::function<void()> ended) override;
   void quit() override;
+  void ended();
 
   // A page's program file has no place for them: the build embeds them.
   [[nodiscard]] std::optional<std::string_view> findResource(std::string_view name) const override;
+
+private:
+  std::function<void()> ended_;
+  bool mainFormCreated_ = false;
 };

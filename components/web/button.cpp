@@ -14,11 +14,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void zapovik_button_clicked(const WebControlPeer
 }
 
 WebButtonPeer::WebButtonPeer(TButton& button, const WebFormPeer& form)
-    : WebControlPeer(button, form, WebControlKind::Button), button_(button) {
-  for (const TChange what : {TChange::Caption, TChange::Font}) {
-    changed(what);
-  }
-}
+    : WebControlPeer(button, form, WebControlKind::Button), button_(button) {}
 
 void WebButtonPeer::clicked() const { button_.click(); }
 
@@ -35,7 +31,6 @@ void WebButtonPeer::changed(TChange what) {
   case TChange::Range:
   case TChange::Position:
   case TChange::Timer:
-  case TChange::ControlsMade:
     // A button has no alignment, range, position, schedule or controls.
     break;
   }

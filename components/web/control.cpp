@@ -11,8 +11,9 @@
 #include <emscripten.h>
 
 // Each hands plain values to the page side of the controls (page-controls.js).
+// A control's element goes in its window's client area.
 EM_JS(void, webMakeControl, (const WebControlPeer* peer, const WebFormPeer* form, const char* kind, const char* name),
-      { ZapovikControls.make(peer, form, UTF8ToString(kind), UTF8ToString(name)); });
+      { ZapovikControls.make(peer, ZapovikWindows.client(form), UTF8ToString(kind), UTF8ToString(name)); });
 EM_JS(void, webDestroyControl, (const WebControlPeer* peer), { ZapovikControls.destroy(peer); });
 EM_JS(void, webSetControlText, (const WebControlPeer* peer, const char* text),
       { ZapovikControls.setText(peer, UTF8ToString(text)); });
@@ -46,9 +47,6 @@ const char* kindName(WebControlKind kind) {
 WebControlPeer::WebControlPeer(const TControl& control, const WebFormPeer& form, WebControlKind kind)
     : control_(control) {
   webMakeControl(this, &form, kindName(kind), control.name().c_str());
-  for (const TChange what : {TChange::Bounds, TChange::Visible, TChange::Enabled}) {
-    mirror(what);
-  }
 }
 
 WebControlPeer::~WebControlPeer() { webDestroyControl(this); }
@@ -78,7 +76,6 @@ void WebControlPeer::mirror(TChange what) const {
   case TChange::Range:
   case TChange::Position:
   case TChange::Timer:
-  case TChange::ControlsMade:
     // Not what every control has: the peer of each kind shows those it has.
     break;
   }

@@ -13,7 +13,7 @@
 #include <emscripten.h>
 
 // Each hands plain values to the page side of the windows (page-windows.js).
-EM_JS(void, webMakeWindow, (const WebFormPeer* peer), { ZapovikWindows.make(peer); });
+EM_JS(void, webMakeWindow, (const WebFormPeer* peer, bool namesThePage), { ZapovikWindows.make(peer, namesThePage); });
 EM_JS(void, webDestroyWindow, (const WebFormPeer* peer), { ZapovikWindows.destroy(peer); });
 EM_JS(void, webSetWindowCaption, (const WebFormPeer* peer, const char* text),
       { ZapovikWindows.setCaption(peer, UTF8ToString(text)); });
@@ -30,12 +30,9 @@ EM_JS(void, webSetWindowFont, (const WebFormPeer* peer, const char* family),
 // window by.
 extern "C" EMSCRIPTEN_KEEPALIVE void zapovik_window_closed(const WebFormPeer* window) { window->closed(); }
 
-WebFormPeer::WebFormPeer(TForm& form) : form_(form) {
+WebFormPeer::WebFormPeer(TForm& form, bool main) : form_(form) {
   usePageFontStandIns(form.fontStandIns());
-  webMakeWindow(this);
-  for (const TChange what : {TChange::Caption, TChange::Bounds, TChange::Enabled, TChange::Font}) {
-    changed(what);
-  }
+  webMakeWindow(this, main);
 }
 
 WebFormPeer::~WebFormPeer() { webDestroyWindow(this); }
@@ -65,10 +62,6 @@ void WebFormPeer::changed(TChange what) {
     // The title bar's; each control that takes the form's font is told by its component.
     webSetWindowFont(this, toWebFontStyle(form_.font()).family.c_str());
     break;
-  case TChange::ControlsMade:
-    applyTabOrder();
-    applyNamingLabels();
-    break;
   case TChange::Alignment:
   case TChange::Range:
   case TChange::Position:
@@ -76,6 +69,11 @@ void WebFormPeer::changed(TChange what) {
     // A form has no alignment, range, position or schedule.
     break;
   }
+}
+
+void WebFormPeer::controlsMade() {
+  applyTabOrder();
+  applyNamingLabels();
 }
 
 void WebFormPeer::applyTabOrder() {

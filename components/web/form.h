@@ -7,12 +7,14 @@
 
 // A window on the page, which the page keeps (page-windows.js) by this peer's address; its
 // controls are put in it, and its close box closes the form (zapovik_window_closed).
-class WebFormPeer final : public TPeer {
+class WebFormPeer final : public TFormPeer {
 public:
-  explicit WebFormPeer(TForm& form);
+  // The main form's caption is the page's title.
+  WebFormPeer(TForm& form, bool main);
   ~WebFormPeer() override;
 
   void changed(TChange what) override;
+  void controlsMade() override;
   void closed() const;
 
 private:

@@ -30,11 +30,7 @@ const char* cssAlignment(TAlignment alignment) {
 WebLabelPeer::WebLabelPeer(TLabel& label, const WebFormPeer& form)
     : WebControlPeer(label, form,
                      label.focusControl() != nullptr ? WebControlKind::NamingLabel : WebControlKind::Label),
-      label_(label) {
-  for (const TChange what : {TChange::Caption, TChange::Font, TChange::Alignment}) {
-    changed(what);
-  }
-}
+      label_(label) {}
 
 void WebLabelPeer::changed(TChange what) {
   switch (what) {
@@ -51,7 +47,6 @@ void WebLabelPeer::changed(TChange what) {
   case TChange::Range:
   case TChange::Position:
   case TChange::Timer:
-  case TChange::ControlsMade:
     // A label has no range, position, schedule or controls.
     break;
   }

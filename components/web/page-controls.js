@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 // The page side of the controls' peers (control.cpp and the peer of each kind): an element
-// each in its window's client area. Each is known by its peer's address, which a button's
-// click and a slider's move give back to the peer.
+// each in the element its caller puts it in, its window's client area. Each is known by its
+// peer's address, which a button's click and a slider's move give back to the peer.
 var ZapovikControls = (function () {
   var table = new Map();
 
@@ -12,10 +12,7 @@ var ZapovikControls = (function () {
   };
 
   return {
-    // What the page keeps, which the page tests count.
-    table: table,
-
-    make: function (peer, form, kind, name) {
+    make: function (peer, parent, kind, name) {
       var shown = document.createElement({ label: 'div', namingLabel: 'label', button: 'button', range: 'input' }[kind]);
       var entry = { element: shown, listeners: new AbortController() };
       var options = { signal: entry.listeners.signal };
@@ -41,7 +38,7 @@ var ZapovikControls = (function () {
       }
       shown.dataset.name = name;
       shown.id = 'zapovik-' + peer;
-      ZapovikWindows.client(form).append(shown);
+      parent.append(shown);
       table.set(peer, entry);
     },
 
@@ -49,6 +46,9 @@ var ZapovikControls = (function () {
       var entry = table.get(peer);
       entry.listeners.abort();
       entry.element.remove();
+      if (entry.ticks) {
+        entry.ticks.remove();
+      }
       table.delete(peer);
     },
 
@@ -110,16 +110,16 @@ var ZapovikControls = (function () {
       slider.max = max;
       slider.step = lineSize;
       slider.value = position;
-      var ticks = document.getElementById(slider.id + '-ticks');
-      if (!ticks) {
-        ticks = document.createElement('datalist');
-        ticks.id = slider.id + '-ticks';
-        slider.after(ticks);
-        slider.setAttribute('list', ticks.id);
+      // The marks under the slider are a <datalist> of its own, kept and removed with it.
+      if (!entry.ticks) {
+        entry.ticks = document.createElement('datalist');
+        entry.ticks.id = slider.id + '-ticks';
+        slider.after(entry.ticks);
+        slider.setAttribute('list', entry.ticks.id);
       }
-      ticks.replaceChildren();
+      entry.ticks.replaceChildren();
       for (var value = min; value <= max; value += lineSize) {
-        ticks.append(new Option('', value));
+        entry.ticks.append(new Option('', value));
       }
     },
 
@@ -130,11 +130,10 @@ var ZapovikControls = (function () {
 
     // Tab follows the order of the elements, so the tab stops are put at the end in their order.
     moveToEnd: function (peer) {
-      var shown = element(peer);
-      var ticks = shown.list;
-      shown.parentNode.append(shown);
-      if (ticks) {
-        shown.after(ticks);
+      var entry = table.get(peer);
+      entry.element.parentNode.append(entry.element);
+      if (entry.ticks) {
+        entry.element.after(entry.ticks);
       }
     },
 

@@ -1,43 +1,48 @@
 // SPDX-FileCopyrightText: 2026 Zapovik contributors
 // SPDX-License-Identifier: MIT
 
-// The page side of the backend's event loop (backend.cpp): main() started, the wait of its
-// loop, and the quit that ends the wait.
+// The page side of the backend's event loop (backend.cpp), which is the browser's: main()
+// started, and the program's end. main() returns once the window shows, and the program
+// goes on in the events that call into it. It ends as a desktop program does, once main()
+// has returned and no loop runs, with main()'s status, through exit(), which throws to
+// unwind its caller's stack in C.
 var ZapovikLoop = (function () {
-  var quitRequested = null;
-  var resolveQuit = null;
+  var loops = 0;
+  var status = null;
 
-  var quitRequest = function () {
-    if (!quitRequested) {
-      quitRequested = new Promise(function (resolve) { resolveQuit = resolve; });
+  var endIfDone = function () {
+    if (status === null || loops > 0) {
+      return;
     }
-    return quitRequested;
+    try {
+      Module['_exit'](status);
+    } catch (thrown) {
+      if (thrown.name !== 'ExitStatus') {
+        throw thrown;
+      }
+    }
   };
 
   return {
-    // Each quit ends one wait: the one under way, or the next if none is, as a quit message
-    // posted before a desktop loop runs ends it. A later loop waits anew.
-    wait: function () {
-      return quitRequest().then(function () { quitRequested = null; });
-    },
-
-    quit: function () {
-      quitRequest();
-      resolveQuit();
-    },
-
-    // main() waits in the event loop without blocking the page: it returns long after it is
-    // called, and the runtime ends then, with main()'s status, as exit() ends it. exit() then
-    // throws, to unwind the stack of its caller in C, and main() has returned already.
+    // A program whose main() waits (the backend suite's) gives its status later.
     start: function () {
-      Module['ccall']('main', 'number', ['number', 'number'], [0, 0], { async: true }).then(function (status) {
-        try {
-          Module['_exit'](status);
-        } catch (thrown) {
-          if (thrown.name !== 'ExitStatus') {
-            throw thrown;
-          }
-        }
+      Promise.resolve(Module['_main'](0, 0)).then(function (returned) {
+        status = returned;
+        endIfDone();
+      });
+    },
+
+    begin: function () {
+      loops += 1;
+    },
+
+    // The loop ends once the handler that quit it has returned, before any other event, as
+    // a desktop loop ends on returning from its handler.
+    end: function (backend) {
+      queueMicrotask(function () {
+        Module['_zapovik_loop_ended'](backend);
+        loops -= 1;
+        endIfDone();
       });
     },
   };

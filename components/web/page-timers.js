@@ -13,9 +13,6 @@ var ZapovikTimers = (function () {
   };
 
   return {
-    // What the page keeps, which the page tests count.
-    table: table,
-
     // A timer is made stopped.
     make: stop,
 

@@ -7,7 +7,8 @@
 (function () {
   var program = document.currentScript.dataset.program;
   document.addEventListener('DOMContentLoaded', function () {
-    if (typeof zapovikSettled === 'undefined') {
+    // The program's loader marks the page as it runs (page-loader.js).
+    if (!document.documentElement.dataset.zapovik) {
       var line = document.createElement('p');
       line.className = 'zapovik-error';
       line.setAttribute('role', 'alert');

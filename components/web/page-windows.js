@@ -41,15 +41,14 @@ var ZapovikWindows = (function () {
   };
 
   return {
-    // What the page keeps, which the page tests count.
-    table: table,
-
-    make: function (peer) {
+    // The main window's caption is the page's title, as a desktop's task list shows it.
+    make: function (peer, namesThePage) {
       var frame = element('section', 'zapovik-window');
       var titleBar = element('div', 'zapovik-title-bar');
       var caption = element('span', 'zapovik-caption');
       var close = element('button', 'zapovik-close');
-      var entry = { frame: frame, caption: caption, client: element('div', 'zapovik-client'), listeners: new AbortController() };
+      var entry = { frame: frame, caption: caption, client: element('div', 'zapovik-client'), namesThePage: namesThePage,
+                    listeners: new AbortController() };
       var options = { signal: entry.listeners.signal };
       close.addEventListener('click', function () { Module['_zapovik_window_closed'](peer); }, options);
       // Placed anew on resizing the browser and on turning the device, while the window lasts.
@@ -82,8 +81,11 @@ var ZapovikWindows = (function () {
     },
 
     setCaption: function (peer, text) {
-      table.get(peer).caption.textContent = text;
-      document.title = text;
+      var entry = table.get(peer);
+      entry.caption.textContent = text;
+      if (entry.namesThePage) {
+        document.title = text;
+      }
     },
 
     // A window's place is its frame's; its size is the client area's.

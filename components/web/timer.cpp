@@ -36,7 +36,6 @@ std::chrono::milliseconds armedWait(std::chrono::milliseconds timeLeft) {
 
 WebTimerPeer::WebTimerPeer(TTimer& timer) : timer_(timer) {
   webMakeTimer(this);
-  arm();
 }
 
 WebTimerPeer::~WebTimerPeer() { webDestroyTimer(this); }
@@ -56,7 +55,6 @@ void WebTimerPeer::changed(TChange what) {
   case TChange::Alignment:
   case TChange::Range:
   case TChange::Position:
-  case TChange::ControlsMade:
     // A timer raises no other: its enabled state and its interval are its schedule.
     break;
   }

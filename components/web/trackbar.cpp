@@ -18,9 +18,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void zapovik_slider_moved(const WebControlPeer* 
 }
 
 WebTrackBarPeer::WebTrackBarPeer(TTrackBar& trackBar, const WebFormPeer& form)
-    : WebControlPeer(trackBar, form, WebControlKind::Range), trackBar_(trackBar) {
-  changed(TChange::Range);
-}
+    : WebControlPeer(trackBar, form, WebControlKind::Range), trackBar_(trackBar) {}
 
 // The component clamps the move and raises the change event.
 void WebTrackBarPeer::moved(int position) const { trackBar_.setPosition(position); }
@@ -42,7 +40,6 @@ void WebTrackBarPeer::changed(TChange what) {
   case TChange::Font:
   case TChange::Alignment:
   case TChange::Timer:
-  case TChange::ControlsMade:
     // The slider shows no text, and has no schedule or controls.
     break;
   }

@@ -19,7 +19,7 @@
 #include <string>
 
 namespace {
-Win32FormPeer& formPeer(TPeer& form) { return static_cast<Win32FormPeer&>(form); }
+Win32FormPeer& formPeer(TFormPeer& form) { return static_cast<Win32FormPeer&>(form); }
 
 void rethrowCallbackException() {
   if (const std::exception_ptr thrown = takeCallbackException()) {
@@ -50,23 +50,28 @@ Win32Backend::~Win32Backend() {
   static_cast<void>(takeCallbackException());
 }
 
-std::unique_ptr<TPeer> Win32Backend::createPeer(TForm& form) { return std::make_unique<Win32FormPeer>(form); }
+std::unique_ptr<TFormPeer> Win32Backend::createPeer(TForm& form) { return std::make_unique<Win32FormPeer>(form); }
 
-std::unique_ptr<TPeer> Win32Backend::createPeer(TLabel& label, TPeer& form) {
+std::unique_ptr<TPeer> Win32Backend::createPeer(TLabel& label, TFormPeer& form) {
   return std::make_unique<Win32LabelPeer>(label, formPeer(form));
 }
 
-std::unique_ptr<TPeer> Win32Backend::createPeer(TButton& button, TPeer& form) {
+std::unique_ptr<TPeer> Win32Backend::createPeer(TButton& button, TFormPeer& form) {
   return std::make_unique<Win32ButtonPeer>(button, formPeer(form));
 }
 
-std::unique_ptr<TPeer> Win32Backend::createPeer(TTrackBar& trackBar, TPeer& form) {
+std::unique_ptr<TPeer> Win32Backend::createPeer(TTrackBar& trackBar, TFormPeer& form) {
   return std::make_unique<Win32TrackBarPeer>(trackBar, formPeer(form));
 }
 
 std::unique_ptr<TPeer> Win32Backend::createPeer(TTimer& timer) { return std::make_unique<Win32TimerPeer>(timer, timers_); }
 
-void Win32Backend::run() {
+void Win32Backend::run(std::function<void()> ended) {
+  handleEventsUntilQuit();
+  ended();
+}
+
+void Win32Backend::handleEventsUntilQuit() {
   for (;;) {
     timers_.waitForInput();
     MSG message;

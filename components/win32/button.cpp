@@ -9,7 +9,6 @@ Win32ButtonPeer::Win32ButtonPeer(TButton& button, Win32Parent& parent)
   if (button.isDefault()) {
     parent.setDefaultButton(id());
   }
-  mirror(TChange::Font);
 }
 
 void Win32ButtonPeer::changed(TChange what) {
@@ -25,7 +24,6 @@ void Win32ButtonPeer::changed(TChange what) {
   case TChange::Range:
   case TChange::Position:
   case TChange::Timer:
-  case TChange::ControlsMade:
     // A button has no alignment, range, position, schedule or controls.
     break;
   }

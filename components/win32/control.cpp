@@ -70,7 +70,6 @@ void Win32ControlPeer::mirror(TChange what) {
   case TChange::Range:
   case TChange::Position:
   case TChange::Timer:
-  case TChange::ControlsMade:
     // Not what every control has: the peer of each kind shows those it has.
     break;
   }

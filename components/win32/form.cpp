@@ -60,9 +60,6 @@ Win32FormPeer::Win32FormPeer(TForm& form) : form_(form) {
                              ")");
   }
   dpi_ = dpiOfWindow(window_);
-  for (const TChange what : {TChange::Bounds, TChange::Enabled}) {
-    changed(what);
-  }
 }
 
 Win32FormPeer::~Win32FormPeer() {
@@ -119,10 +116,6 @@ void Win32FormPeer::changed(TChange what) {
     // The window draws no text of its own; each control that takes its font is told by its
     // component.
     break;
-  case TChange::ControlsMade:
-    applyTabOrder();
-    applyNamingLabels();
-    break;
   case TChange::Alignment:
   case TChange::Range:
   case TChange::Position:
@@ -130,6 +123,11 @@ void Win32FormPeer::changed(TChange what) {
     // A form has no alignment, range, position or schedule.
     break;
   }
+}
+
+void Win32FormPeer::controlsMade() {
+  applyTabOrder();
+  applyNamingLabels();
 }
 
 void Win32FormPeer::applyTabOrder() {

@@ -13,7 +13,7 @@ void unregisterFormWindowClass();
 
 // A top-level window whose client area has the form's stored size, at its stored place,
 // both scaled from 96 dots per inch to those of the monitor that shows it.
-class Win32FormPeer final : public TPeer, public Win32Parent {
+class Win32FormPeer final : public TFormPeer, public Win32Parent {
 public:
   explicit Win32FormPeer(TForm& form);
   ~Win32FormPeer() override;
@@ -26,6 +26,7 @@ public:
   void setDefaultButton(int id) override { defaultButton_ = id; }
 
   void changed(TChange what) override;
+  void controlsMade() override;
 
 private:
   friend LRESULT CALLBACK formWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;

@@ -26,7 +26,6 @@ constexpr UINT_PTR subclassId = 1;
 Win32LabelPeer::Win32LabelPeer(TLabel& label, Win32Parent& parent)
     : Win32ControlPeer(label, parent, L"STATIC", labelStyle | alignmentStyle(label.alignment())), label_(label) {
   SetWindowSubclass(window(), paintWhole, subclassId, 0);
-  mirror(TChange::Font);
 }
 
 Win32LabelPeer::~Win32LabelPeer() { RemoveWindowSubclass(window(), paintWhole, subclassId); }
@@ -50,7 +49,6 @@ void Win32LabelPeer::changed(TChange what) {
   case TChange::Range:
   case TChange::Position:
   case TChange::Timer:
-  case TChange::ControlsMade:
     // A label has no range, position, schedule or controls.
     break;
   }

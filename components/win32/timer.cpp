@@ -88,7 +88,6 @@ LRESULT CALLBACK Win32Timers::windowProcedure(HWND window, UINT message, WPARAM 
 Win32TimerPeer::Win32TimerPeer(TTimer& timer, Win32Timers& timers)
     : timer_(timer), timers_(timers), waitable_(createWaitableTimer()) {
   timers_.add(*this);
-  arm();
 }
 
 Win32TimerPeer::~Win32TimerPeer() {
@@ -110,7 +109,6 @@ void Win32TimerPeer::changed(TChange what) {
   case TChange::Alignment:
   case TChange::Range:
   case TChange::Position:
-  case TChange::ControlsMade:
     // A timer raises no other: its enabled state and its interval are its schedule.
     break;
   }

@@ -9,7 +9,6 @@ Win32TrackBarPeer::Win32TrackBarPeer(TTrackBar& trackBar, Win32Parent& parent)
   SendMessageW(window(), TBM_SETTICFREQ, TTrackBar::frequency, 0);
   SendMessageW(window(), TBM_SETLINESIZE, 0, TTrackBar::lineSize);
   SendMessageW(window(), TBM_SETPAGESIZE, 0, TTrackBar::pageSize);
-  changed(TChange::Range);
 }
 
 void Win32TrackBarPeer::changed(TChange what) {
@@ -30,7 +29,6 @@ void Win32TrackBarPeer::changed(TChange what) {
   case TChange::Font:
   case TChange::Alignment:
   case TChange::Timer:
-  case TChange::ControlsMade:
     // The slider shows no text, and has no schedule or controls.
     break;
   }

@@ -5,11 +5,12 @@
 // the whole site for use offline once a page has loaded; and where a program's script could
 // not load (a site copied in part), it says so in the line a program shows for its start-up
 // error. It is deferred, so that it holds up none of the page's other downloads: it runs
-// once the page is parsed, when the program's script has run (and made its zapovikSettled,
-// components/web/page-loader.js) or failed to load.
+// once the page is parsed, when the program's script has run (and marked the page with its
+// data-zapovik, components/web/page-loader.js) or failed to load.
 (function () {
+  var state = document.documentElement.dataset;
   var program = document.querySelector('body script[src]');
-  if (program && !window.zapovikSettled) {
+  if (program && !state.zapovik) {
     var url = program.src.replace(/[?#].*$/, '');
     var text = url.replace(/^.*\//, '').replace(/\.js$/, '') + ': cannot load ' + url;
     console.error(text);
@@ -25,7 +26,7 @@
   if (!('serviceWorker' in navigator)) {
     return;
   }
-  // It registers once its program has its window up (zapovikSettled), so that the
+  // It registers once its program has its window up (data-zapovik "settled"), so that the
   // worker's downloads do not hold up the page's own, and take from the browser's cache what
   // the page has just fetched.
   var register = function () {
@@ -34,6 +35,10 @@
     });
   };
   window.addEventListener('load', function () {
-    Promise.resolve(window.zapovikSettled).then(register);
+    if (state.zapovik === 'loading') {
+      document.addEventListener('zapovik-settled', register, { once: true });
+    } else {
+      register();
+    }
   }, { once: true });
 })();

@@ -257,6 +257,46 @@ TEST_F(Backend, VisibilityAndDisablingAreShown) {
   });
 }
 
+// A peer made after its component's state was set by code shows that state from the start,
+// brought up to date the way each later change reaches it: texts, visibility, the enabled
+// state, fonts (the form's, and a control's own), the slider's range and position, and a
+// timer switched on, whose ticks come. The tick ends the loop only once the state was read.
+TEST_F(Backend, APeerMadeAfterItsStateWasSetShowsThatState) {
+  form->setCaption("Стан до вікна");
+  form->setFont(TFont{"default", -20, true});
+  form->TrackBar1->setMax(12);
+  form->TrackBar1->setPosition(9);
+  form->Label1->setCaption("Видно від початку");
+  form->Label1->show();
+  form->Button1->setCaption("Ще ні");
+  form->Button1->setEnabled(false);
+  form->Timer1->setInterval(100);
+  form->Timer1->setEnabled(true);
+  bool read = false;
+  int ticks = 0;
+  form->Timer1->setOnTimer([&](TComponent&) {
+    ++ticks;
+    if (read) {
+      form->Timer1->setEnabled(false);
+      endLoop();
+    }
+  });
+  runLoop(
+      [&] {
+        EXPECT_EQ(driver->shownCaption(*form), "Стан до вікна");
+        EXPECT_EQ(driver->shownCaption(*form->Label1), "Видно від початку");
+        EXPECT_TRUE(driver->shownVisible(*form->Label1));
+        EXPECT_EQ(driver->shownFont(*form->Label1), (TShownFont{20, true})) << "the form's font, set before";
+        EXPECT_EQ(driver->shownCaption(*form->Button1), "Ще ні");
+        EXPECT_FALSE(driver->shownEnabled(*form->Button1));
+        EXPECT_EQ(driver->shownFont(*form->Button1), (TShownFont{15, false})) << "the button's own stored font";
+        EXPECT_EQ(driver->shownPosition(*form->TrackBar1), 9);
+        read = true;
+      },
+      milliseconds(5'000));
+  EXPECT_GE(ticks, 1) << "the timer switched on before its peer was made ticks";
+}
+
 // A form's font set once its window shows is drawn at once by each control that takes its
 // font from the form; a control with a font of its own keeps it.
 TEST_F(Backend, AFormsNewFontReachesEachControlThatTakesIt) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 class TButton;
 class TControl;
@@ -39,13 +40,13 @@ public:
 
   [[nodiscard]] virtual TBackend& backend() = 0;
 
-  // The case's loop, and its body in it: the application runs the loop through runLoop, and
-  // a handler the loop runs hands the body to runInLoop. A desktop's loop keeps waiting
-  // beneath a handler that waits for input, so the body runs there and then. A page keeps
-  // one waiting stack at a time (Asyncify's), which the loop's wait holds: its driver ends
-  // that wait, runs the body on the loop's own stack, where its waits for input are that
-  // stack's, and has the backend's loop wait again.
-  virtual void runLoop() { backend().run(); }
+  // The case's loop, and its body in it: the application runs the loop through runLoop,
+  // which returns once the loop has ended, and a handler the loop runs hands the body to
+  // runInLoop. A desktop's loop keeps waiting beneath a handler that waits for input, so the
+  // body runs there and then. A page's loop is the browser's, which runs no event beneath a
+  // handler: its driver waits in the case's own stack until the loop ends, and runs the
+  // body there, where its waits for input are that stack's (web-driver.cpp).
+  virtual void runLoop(std::function<void()> ended) { backend().run(std::move(ended)); }
   virtual void runInLoop(const std::function<void()>& body) { body(); }
 
   // As the platform shows the control once its form is realized. The control may be the

@@ -13,14 +13,18 @@ class LentBackend final : public TBackend {
 public:
   explicit LentBackend(TBackendDriver& driver) : driver_(driver), backend_(driver.backend()) {}
 
-  std::unique_ptr<TPeer> createPeer(TForm& form) override { return backend_.createPeer(form); }
-  std::unique_ptr<TPeer> createPeer(TLabel& label, TPeer& form) override { return backend_.createPeer(label, form); }
-  std::unique_ptr<TPeer> createPeer(TButton& button, TPeer& form) override { return backend_.createPeer(button, form); }
-  std::unique_ptr<TPeer> createPeer(TTrackBar& trackBar, TPeer& form) override {
+  std::unique_ptr<TFormPeer> createPeer(TForm& form) override { return backend_.createPeer(form); }
+  std::unique_ptr<TPeer> createPeer(TLabel& label, TFormPeer& form) override {
+    return backend_.createPeer(label, form);
+  }
+  std::unique_ptr<TPeer> createPeer(TButton& button, TFormPeer& form) override {
+    return backend_.createPeer(button, form);
+  }
+  std::unique_ptr<TPeer> createPeer(TTrackBar& trackBar, TFormPeer& form) override {
     return backend_.createPeer(trackBar, form);
   }
   std::unique_ptr<TPeer> createPeer(TTimer& timer) override { return backend_.createPeer(timer); }
-  void run() override { driver_.runLoop(); }
+  void run(std::function<void()> ended) override { driver_.runLoop(std::move(ended)); }
   void quit() override { backend_.quit(); }
   [[nodiscard]] std::optional<std::string_view> findResource(std::string_view name) const override {
     return backend_.findResource(name);
@@ -62,7 +66,7 @@ void InTheLoop::runLoop(const std::function<void()>& body, std::chrono::millisec
   watchdog_.realize(driver->backend(), nullptr);
   starter_.setEnabled(true);
   try {
-    application->run();
+    application->run([] {});
   } catch (...) {
     // What a handler threw comes out of the loop for the case to catch; the timers,
     // whose handlers hold this frame, must not go off after it.

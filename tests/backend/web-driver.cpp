@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: MIT
 
 // The web backend's driver: what a control shows is read from the page's DOM, and input
-// comes through the browser as a user's (web-driver.js asks the runner for it). The case's
-// body runs on the loop's own stack, between two of the backend's waits (driver.h): each
-// input it waits for keeps that stack as Asyncify keeps the loop's, with the handlers the
-// input runs meanwhile called from the page as in a program.
+// comes through the browser as a user's (web-driver.js asks the runner for it). The loop is
+// the browser's, which runs no event beneath a handler, so the case waits for it in a stack
+// of its own: main()'s, which the suite's build lets the page suspend and resume
+// (WebAssembly's promise integration, JSPI). The case's body runs there (driver.h), and each
+// input it waits for suspends that stack, while the handlers the input runs are called from
+// the page as in a program. Only a test waits so: a program's main() returns.
 #include "driver.h"
 
 #include "components/button.h"
@@ -40,6 +42,8 @@ EM_ASYNC_JS(bool, driverClick, (const char* name), { return await ZapovikDriver.
 EM_ASYNC_JS(bool, driverPress, (const char* name, const char* key),
             { return await ZapovikDriver.press(UTF8ToString(name), UTF8ToString(key)); });
 EM_ASYNC_JS(bool, driverCloseWindow, (), { return await ZapovikDriver.closeWindow(); });
+EM_ASYNC_JS(void, driverSleep, (), { await ZapovikDriver.sleep(); });
+EM_JS(void, driverWake, (), { ZapovikDriver.wake(); });
 
 namespace {
 bool isForm(const TControl& control) { return dynamic_cast<const TForm*>(&control) != nullptr; }
@@ -74,20 +78,25 @@ class WebBackendDriver final : public TBackendDriver {
 public:
   TBackend& backend() override { return backend_; }
 
-  // The loop waits again after each body, until a quit ends a wait with no body to run.
-  void runLoop() override {
-    backend_.run();
-    while (body_) {
-      const auto body = std::exchange(body_, nullptr);
-      body();
-      backend_.run();
+  // Sleeps in the case's stack until the loop has ended, waking to run each body handed to it.
+  void runLoop(std::function<void()> ended) override {
+    bool running = true;
+    backend_.run([&] {
+      ended();
+      running = false;
+      driverWake();
+    });
+    while (running) {
+      driverSleep();
+      if (const auto body = std::exchange(body_, nullptr)) {
+        body();
+      }
     }
   }
 
-  // Ends the loop's wait as a quit ends it, for the body to run where the loop waited.
   void runInLoop(const std::function<void()>& body) override {
     body_ = body;
-    backend_.quit();
+    driverWake();
   }
 
   std::string shownCaption(const TControl& control) override {

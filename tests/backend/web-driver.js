@@ -8,6 +8,27 @@
 var ZapovikDriver = {
   inputTimeout: 5000,
 
+  // The case's stack sleeps until woken; a wake while it is awake ends its next sleep at once.
+  woken: false,
+  wakeSleeper: null,
+  sleep: function () {
+    if (ZapovikDriver.woken) {
+      ZapovikDriver.woken = false;
+      return Promise.resolve();
+    }
+    return new Promise(function (resolve) { ZapovikDriver.wakeSleeper = resolve; }).then(function () {
+      ZapovikDriver.woken = false;
+    });
+  },
+  wake: function () {
+    ZapovikDriver.woken = true;
+    if (ZapovikDriver.wakeSleeper) {
+      var wakeSleeper = ZapovikDriver.wakeSleeper;
+      ZapovikDriver.wakeSleeper = null;
+      wakeSleeper();
+    }
+  },
+
   // Resolves to whether the runner performed the input in time.
   userInput: function (input) {
     var late = new Promise(function (resolve) {

@@ -34,7 +34,7 @@ protected:
 
   // Shows the window as the program's run does; the screen's log then starts empty.
   void run() {
-    application.run();
+    application.run([] {});
     screen->log.clear();
   }
 

@@ -32,7 +32,7 @@ function recordViolations() {
 // it still fetched its .wasm had Chromium report that fetch as failed.
 async function openWatched(name) {
   const page = await session.open(name, { waitForWindow: false });
-  await page.waitForFunction(() => window.zapovikSettled && window.zapovikSettled.then(() => true));
+  await page.waitForFunction(() => document.documentElement.dataset.zapovik === 'settled');
   await page.addInitScript(recordViolations);
   page.requests = [];
   page.on('request', (request) => page.requests.push(request.url()));

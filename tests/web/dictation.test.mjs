@@ -32,9 +32,9 @@ const boxOf = (tab, name) =>
     return { x, y, width, height };
   }, name);
 
-// What is left of the program on the page: nodes, the page side's windows, controls and
-// timers, timeouts, and the listeners and event handlers of the page's own scripts on the
-// window and the document.
+// What is left of the program on the page: windows, controls and the slider's marks,
+// timeouts, and the listeners and event handlers of the page's own scripts on the window
+// and the document.
 const leftRunning = (tab) =>
   tab.evaluate(() => {
     const handlers = [];
@@ -48,13 +48,13 @@ const leftRunning = (tab) =>
     return {
       windows: document.querySelectorAll('.zapovik-window').length,
       controls: document.querySelectorAll('[data-name]').length,
-      kept: ZapovikWindows.table.size + ZapovikControls.table.size + ZapovikTimers.table.size,
+      marks: document.querySelectorAll('datalist').length,
       timers: window.zapovikProbe.pendingTimers(),
       listeners: [...window.zapovikProbe.listeners(), ...handlers],
     };
   });
 
-const nothingLeft = { windows: 0, controls: 0, kept: 0, timers: 0, listeners: [] };
+const nothingLeft = { windows: 0, controls: 0, marks: 0, timers: 0, listeners: [] };
 
 // The two runs go at once, each in its own page.
 describe('dictations', { concurrency: true }, () => {

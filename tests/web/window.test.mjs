@@ -157,15 +157,14 @@ for (const build of builds) {
       await tab.close();
     });
 
-    test('the page side keeps the window, each control and each timer in the table of its kind', async () => {
+    test('the page shows one window, in it an element for each stored control by its name, and the slider\'s marks with it', async () => {
       const tab = await session.open(build.page);
       const stored = storedLayout(build.page);
       assert.deepEqual(await tab.evaluate(() => ({
-        windows: ZapovikWindows.table.size,
-        // Anything else in the controls' table shows as what it is.
-        controls: [...ZapovikControls.table.values()].map((control) => control?.element?.dataset.name ?? String(control)).sort(),
-        timers: ZapovikTimers.table.size,
-      })), { windows: 1, controls: Object.keys(stored.controls).sort(), timers: stored.timers.length });
+        windows: document.querySelectorAll('.zapovik-window').length,
+        controls: [...document.querySelectorAll('.zapovik-client > :not(datalist)')].map((element) => element.dataset.name ?? element.outerHTML).sort(),
+        marks: [...document.querySelectorAll('datalist')].map((marks) => document.querySelector(`[list="${marks.id}"]`)?.dataset.name ?? marks.outerHTML),
+      })), { windows: 1, controls: Object.keys(stored.controls).sort(), marks: 'TrackBar1' in stored.controls ? ['TrackBar1'] : [] });
       await tab.close();
     });
 
