@@ -20,9 +20,11 @@ import { siteFolder as site } from './support.mjs';
 const wasmOpt = process.env.ZAPOVIK_WASM_OPT ?? 'wasm-opt';
 const acorn = createRequire(import.meta.url)(process.env.ZAPOVIK_ACORN ?? '/usr/share/nodejs/acorn');
 
-// Chrome 109, Firefox 115 and Safari 15.0 all have these, and no other: SIMD came to
-// Safari in 16.4, exception handling in 15.2, tail calls and extended constants later.
-const features = ['mutable-globals', 'sign-ext', 'nontrapping-float-to-int', 'bulk-memory', 'reference-types', 'multivalue'];
+// Chrome 109, Firefox 115 and Safari 15.2 all have these, and no other: SIMD came to
+// Safari in 16.4, tail calls and extended constants later. Exception handling came in 15.2;
+// an iPad that stops at iPadOS 15 has its last, 15.8.
+const features = ['mutable-globals', 'sign-ext', 'nontrapping-float-to-int', 'bulk-memory', 'reference-types', 'multivalue',
+  'exception-handling'];
 const scriptLevel = 2021;
 
 // The site's files of that name, less what the build keeps there for itself.
