@@ -42,14 +42,12 @@ void QtFormPeer::changed(TChange what) {
     window_->setEnabled(form_.enabled());
     break;
   case TChange::Font:
-    // The window draws no text of its own; each control that takes its font is told by its
-    // component.
-    break;
   case TChange::Alignment:
   case TChange::Range:
   case TChange::Position:
   case TChange::Timer:
-    // A form has no alignment, range, position or schedule.
+    // The window draws no text of its own (each control that takes its font is told by its
+    // component), and a form has no alignment, range, position or schedule.
     break;
   }
 }

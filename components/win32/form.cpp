@@ -113,14 +113,12 @@ void Win32FormPeer::changed(TChange what) {
     EnableWindow(window_, form_.enabled() ? TRUE : FALSE);
     break;
   case TChange::Font:
-    // The window draws no text of its own; each control that takes its font is told by its
-    // component.
-    break;
   case TChange::Alignment:
   case TChange::Range:
   case TChange::Position:
   case TChange::Timer:
-    // A form has no alignment, range, position or schedule.
+    // The window draws no text of its own (each control that takes its font is told by its
+    // component), and a form has no alignment, range, position or schedule.
     break;
   }
 }
