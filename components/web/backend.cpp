@@ -16,6 +16,7 @@
 
 #include <emscripten.h>
 
+#include <cstdlib>
 #include <utility>
 
 // The page side of the event loop (page-loop.js).
@@ -24,6 +25,10 @@ EM_JS(void, webLoopEnds, (WebBackend* backend), { ZapovikLoop.end(backend); });
 
 // The page calls this once the handler that quit the loop has returned.
 extern "C" EMSCRIPTEN_KEEPALIVE void zapovik_loop_ended(WebBackend* backend) { backend->ended(); }
+
+// The page ends the program through this, with main()'s status, once main() has returned and
+// no loop runs: the C library's exit, which ends the runtime and throws to unwind its caller.
+extern "C" EMSCRIPTEN_KEEPALIVE void zapovik_exit(int status) { std::exit(status); }
 
 namespace {
 WebFormPeer& formPeer(TFormPeer& form) { return static_cast<WebFormPeer&>(form); }

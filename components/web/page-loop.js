@@ -4,8 +4,7 @@
 // The page side of the backend's event loop (backend.cpp), which is the browser's: main()
 // started, and the program's end. main() returns once the window shows, and the program
 // goes on in the events that call into it. It ends as a desktop program does, once main()
-// has returned and no loop runs, with main()'s status, through exit(), which throws to
-// unwind its caller's stack in C.
+// has returned and no loop runs, with main()'s status (zapovik_exit, backend.cpp).
 var ZapovikLoop = (function () {
   var loops = 0;
   var status = null;
@@ -15,7 +14,7 @@ var ZapovikLoop = (function () {
       return;
     }
     try {
-      Module['_exit'](status);
+      Module['_zapovik_exit'](status);
     } catch (thrown) {
       if (thrown.name !== 'ExitStatus') {
         throw thrown;
