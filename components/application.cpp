@@ -30,6 +30,7 @@ void TApplication::adoptForm(std::unique_ptr<TForm> form) {
   TForm& adopted = static_cast<TForm&>(insertComponent(std::move(form)));
   if (mainForm_ == nullptr) {
     mainForm_ = &adopted;
+    adopted.setMainForm();
     adopted.setOnClosed([this] { terminate(); });
   }
   const std::string resourceName = resourceNameOf(adopted.className());

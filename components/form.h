@@ -23,6 +23,11 @@ public:
 
   [[nodiscard]] TFormBorderStyle borderStyle() const { return borderStyle_; }
 
+  // The application's main form, which names the program where the platform shows its name
+  // (a task list, a page's title); TApplication makes its first form the main one.
+  [[nodiscard]] bool isMainForm() const { return mainForm_; }
+  void setMainForm() { mainForm_ = true; }
+
   // The close of the window system or of code: hides the form and tells whoever listens.
   void close();
   [[nodiscard]] bool closed() const { return closed_; }
@@ -45,5 +50,6 @@ public:
 private:
   TFormBorderStyle borderStyle_ = TFormBorderStyle::Sizeable;
   bool closed_ = false;
+  bool mainForm_ = false;
   std::function<void()> onClosed_ = [] {};
 };

@@ -38,14 +38,11 @@ QtBackend::~QtBackend() {
 }
 
 std::unique_ptr<TFormPeer> QtBackend::createPeer(TForm& form) {
-  // The first form is the main one, as for TApplication.
-  const bool main = !mainFormCreated_;
-  mainFormCreated_ = true;
   // The application has one font: the main form's, set before its first widget exists.
-  if (main) {
+  if (form.isMainForm()) {
     setUpFonts(form.fontStandIns());
   }
-  return std::make_unique<QtFormPeer>(form, main);
+  return std::make_unique<QtFormPeer>(form);
 }
 
 std::unique_ptr<TPeer> QtBackend::createPeer(TLabel& label, TFormPeer& form) {

@@ -33,5 +33,4 @@ private:
   int argc_ = 1;
   char* argv_[2] = {nullptr, nullptr};
   std::unique_ptr<QApplication> application_;
-  bool mainFormCreated_ = false;
 };

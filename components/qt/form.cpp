@@ -9,8 +9,7 @@
 #include <QApplication>
 #include <QLabel>
 
-QtFormPeer::QtFormPeer(TForm& form, bool main)
-    : form_(form), main_(main), window_(std::make_unique<QtFormWindow>(form)) {}
+QtFormPeer::QtFormPeer(TForm& form) : form_(form), window_(std::make_unique<QtFormWindow>(form)) {}
 
 QtFormPeer::~QtFormPeer() = default;
 
@@ -21,7 +20,7 @@ void QtFormPeer::changed(TChange what) {
   case TChange::Caption:
     window_->setWindowTitle(QString::fromStdString(form_.caption()));
     // The program goes by its main window's caption: in screen readers and task lists.
-    if (main_) {
+    if (form_.isMainForm()) {
       QApplication::setApplicationDisplayName(window_->windowTitle());
     }
     break;

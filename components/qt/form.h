@@ -12,8 +12,7 @@ class QtFormWindow;
 
 class QtFormPeer final : public TFormPeer {
 public:
-  // The main form names the application.
-  QtFormPeer(TForm& form, bool main);
+  explicit QtFormPeer(TForm& form);
   ~QtFormPeer() override;
 
   [[nodiscard]] QWidget& window() const;
@@ -26,6 +25,5 @@ private:
   void applyNamingLabels();
 
   TForm& form_;
-  bool main_;
   std::unique_ptr<QtFormWindow> window_;
 };

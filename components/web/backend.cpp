@@ -34,12 +34,7 @@ namespace {
 WebFormPeer& formPeer(TFormPeer& form) { return static_cast<WebFormPeer&>(form); }
 }  // namespace
 
-std::unique_ptr<TFormPeer> WebBackend::createPeer(TForm& form) {
-  // The first form is the main one, as for TApplication.
-  const bool main = !mainFormCreated_;
-  mainFormCreated_ = true;
-  return std::make_unique<WebFormPeer>(form, main);
-}
+std::unique_ptr<TFormPeer> WebBackend::createPeer(TForm& form) { return std::make_unique<WebFormPeer>(form); }
 
 std::unique_ptr<TPeer> WebBackend::createPeer(TLabel& label, TFormPeer& form) {
   return std::make_unique<WebLabelPeer>(label, formPeer(form));

@@ -26,5 +26,4 @@ public:
 
 private:
   std::function<void()> ended_;
-  bool mainFormCreated_ = false;
 };

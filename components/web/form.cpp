@@ -30,9 +30,10 @@ EM_JS(void, webSetWindowFont, (const WebFormPeer* peer, const char* family),
 // window by.
 extern "C" EMSCRIPTEN_KEEPALIVE void zapovik_window_closed(const WebFormPeer* window) { window->closed(); }
 
-WebFormPeer::WebFormPeer(TForm& form, bool main) : form_(form) {
+WebFormPeer::WebFormPeer(TForm& form) : form_(form) {
   usePageFontStandIns(form.fontStandIns());
-  webMakeWindow(this, main);
+  // The main form's caption is the page's title.
+  webMakeWindow(this, form.isMainForm());
 }
 
 WebFormPeer::~WebFormPeer() { webDestroyWindow(this); }

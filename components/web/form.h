@@ -9,8 +9,7 @@
 // controls are put in it, and its close box closes the form (zapovik_window_closed).
 class WebFormPeer final : public TFormPeer {
 public:
-  // The main form's caption is the page's title.
-  WebFormPeer(TForm& form, bool main);
+  explicit WebFormPeer(TForm& form);
   ~WebFormPeer() override;
 
   void changed(TChange what) override;
