@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Zapovik contributors
 // SPDX-License-Identifier: MIT
 #include "components/application.h"
-#include "window/Unit1.h"
+#include "main-window.h"
 
 #include <exception>
 #include <memory>
@@ -17,7 +17,7 @@ int main() {
     Application = std::make_unique<TApplication>(createPlatformBackend(ZAPOVIK_PROGRAM_NAME));
     Application->setRequireDerivedFormResource(true);
     Application->initialize();
-    Application->createForm(Form1);
+    createMainWindow(*Application);
     Application->run([] { Application.reset(); });
   } catch (const std::exception& error) {
     Application.reset();

@@ -206,7 +206,6 @@ endfunction()
 function(zapovik_web_page target)
   cmake_parse_arguments(PARSE_ARGV 1 arg SITE DESCRIPTION "")
   set(directory ${CMAKE_CURRENT_BINARY_DIR})
-  set_target_properties(${target} PROPERTIES SUFFIX .js)
   set(ZAPOVIK_PAGE_PROGRAM ${target})
   set(ZAPOVIK_PAGE_SITE "")
   if(arg_SITE)
@@ -222,7 +221,13 @@ function(zapovik_web_page target)
   string(MD5 key ${directory})
   add_dependencies(${target} zapovik-web-assets-${key})
   set_target_properties(${target} PROPERTIES ZAPOVIK_WEB_FOLDER ${directory} ZAPOVIK_WEB_ASSETS zapovik-web-assets-${key})
-  # The page refuses a .wasm that is not the one this .js was linked with.
+  zapovik_web_program(${target})
+endfunction()
+
+# A web program as PROGRAM.js beside its PROGRAM.wasm, the one for the other: its page
+# refuses a .wasm that is not the one this .js was linked with.
+function(zapovik_web_program target)
+  set_target_properties(${target} PROPERTIES SUFFIX .js)
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${target}> -P ${PROJECT_SOURCE_DIR}/cmake/web-wasm-integrity.cmake
     VERBATIM)
@@ -231,9 +236,15 @@ endfunction()
 
 # A web program as one page that holds all it needs (web-whole-page.py): its script, its
 # code, the style sheet with the fonts, and the icon, so that it opens as a file, from a USB
-# stick or a messenger, with no server.
-# Usage: zapovik_web_whole_page(target output)
+# stick or a messenger, with no server. FOR_MAKER writes the page that the maker of a
+# teacher's own dictation fills in and saves (maker/).
+# Usage: zapovik_web_whole_page(target output [FOR_MAKER])
 function(zapovik_web_whole_page target output)
+  cmake_parse_arguments(PARSE_ARGV 2 arg FOR_MAKER "" "")
+  set(mode "")
+  if(arg_FOR_MAKER)
+    set(mode --for-maker)
+  endif()
   get_property(fonts GLOBAL PROPERTY ZAPOVIK_WEB_FONTS)
   set(font_files "")
   foreach(font IN LISTS fonts)
@@ -251,7 +262,7 @@ function(zapovik_web_whole_page target output)
   add_custom_command(
     OUTPUT ${output}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
-    COMMAND ${ZAPOVIK_PYTHON} ${builder} ${template} ${target} ${script} ${code} ${ZAPOVIK_WEB_GENERATED}/window.css
+    COMMAND ${ZAPOVIK_PYTHON} ${builder} ${mode} ${template} ${target} ${script} ${code} ${ZAPOVIK_WEB_GENERATED}/window.css
             ${icon} ${check} ${output}
     DEPENDS ${target} ${template} ${check} ${builder} ${icon} ${font_files} ${ZAPOVIK_WEB_GENERATED}/window.css
     COMMENT "One page of ${target}, with all it needs"

@@ -8,8 +8,8 @@
 #include <cctype>
 
 namespace {
-std::string resourceNameOf(std::string_view className) {
-  std::string name(className);
+std::string resourceNameOf(std::string_view layoutName) {
+  std::string name(layoutName);
   std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::toupper(c); });
   return name;
 }
@@ -26,14 +26,14 @@ TApplication::~TApplication() {
   destroyComponents();
 }
 
-void TApplication::adoptForm(std::unique_ptr<TForm> form) {
+void TApplication::adoptForm(std::unique_ptr<TForm> form, std::string_view layoutName) {
   TForm& adopted = static_cast<TForm&>(insertComponent(std::move(form)));
   if (mainForm_ == nullptr) {
     mainForm_ = &adopted;
     adopted.setMainForm();
     adopted.setOnClosed([this] { terminate(); });
   }
-  const std::string resourceName = resourceNameOf(adopted.className());
+  const std::string resourceName = resourceNameOf(layoutName);
   const auto layout = backend_->findResource(resourceName);
   if (layout) {
     readLayout(adopted, *layout);

@@ -39,9 +39,20 @@ public:
   // in capitals). The reference is set as soon as the form exists, before the layout is read.
   template <class F>
   void createForm(F*& reference) {
+    createForm(reference, F::staticClassName);
+  }
+  // The same from the layout of another name, for a program that holds more than one for the
+  // class: the name is that of its resource, as the class's would be, in capitals.
+  template <class F>
+  void createForm(F*& reference, std::string_view layoutName) {
     auto form = std::make_unique<F>();
     reference = form.get();
-    adoptForm(std::move(form));
+    adoptForm(std::move(form), layoutName);
+  }
+
+  // A resource of the program's (TBackend::findResource).
+  [[nodiscard]] std::optional<std::string_view> findResource(std::string_view name) const {
+    return backend_->findResource(name);
   }
 
   [[nodiscard]] TForm* mainForm() const { return mainForm_; }
@@ -54,7 +65,7 @@ public:
   [[nodiscard]] bool terminated() const { return terminated_; }
 
 private:
-  void adoptForm(std::unique_ptr<TForm> form);
+  void adoptForm(std::unique_ptr<TForm> form, std::string_view layoutName);
 
   std::unique_ptr<TBackend> backend_;
   TForm* mainForm_ = nullptr;

@@ -6,6 +6,7 @@
 #include "exercise/answer-time.h"
 
 #include <array>
+#include <stdexcept>
 
 namespace {
 #include "font-stand-ins.inc"
@@ -25,7 +26,24 @@ TPublished TForm1::published() {
 
 TFontStandIns TForm1::fontStandIns() const { return windowFontStandIns; }
 
-TDictationScreen TForm1::screen() { return {*Label1, *Label2, *Button1, *Timer1, TrackBar1, *Form1}; }
+TDictationScreen TForm1::screen() { return {*Label1, *Label2, *Button1, *Timer1, TrackBar1, *Form1, dictation_}; }
+
+void TForm1::takeDictation(const TOwnDictation& own) {
+  if (learnerChoosesAnswerTime(own) != (TrackBar1 != nullptr)) {
+    throw std::invalid_argument("the dictation's answer time is not of this window's kind");
+  }
+  dictation_ = own.dictation;
+  setCaption(own.title);
+  Label1->setCaption(own.instruction);
+  if (const auto* choice = std::get_if<TAnswerTimeChoice>(&own.answerTime)) {
+    TrackBar1->setMin(choice->fewest);
+    TrackBar1->setMax(choice->most);
+    TrackBar1->setPosition(choice->first);
+    showAnswerTime(*TrackBar1, *Label4, *Timer1);
+  } else {
+    Timer1->setInterval(std::get<int>(own.answerTime) * 1000);
+  }
+}
 
 void TForm1::Button1Click(TComponent&) { startDictation(screen()); }
 

@@ -8,6 +8,7 @@
 #include "components/timer.h"
 #include "components/trackbar.h"
 #include "exercise/dictation.h"
+#include "exercise/own-dictation.h"
 
 // The dictation's one window; its look and bindings come from the stored layout TFORM1.
 class TForm1 : public TForm {
@@ -29,11 +30,18 @@ public:
   void Timer1Timer(TComponent& Sender);
   void TrackBar1Change(TComponent& Sender);
 
+  // A teacher's dictation in place of the built-in one, its texts and answer time set over the
+  // stored layout's before the window shows. Its answer time must be of this layout's kind:
+  // a choice where the layout has the slider, a fixed time where it has not.
+  void takeDictation(const TOwnDictation& own);
+
   [[nodiscard]] TPublished published() override;
   [[nodiscard]] TFontStandIns fontStandIns() const override;
 
 private:
   [[nodiscard]] TDictationScreen screen();
+
+  TDictation dictation_ = builtInDictation();
 };
 
 extern TForm1* Form1;

@@ -23,6 +23,11 @@
 EM_JS(void, webLoopBegins, (), { ZapovikLoop.begin(); });
 EM_JS(void, webLoopEnds, (WebBackend* backend), { ZapovikLoop.end(backend); });
 
+// A resource the page holds (page-resources.js): its size in bytes, or -1 where it has none.
+EM_JS(int, webPageResourceSize, (const char* name), { return ZapovikPageResources.size(UTF8ToString(name)); });
+EM_JS(void, webCopyPageResource, (const char* name, char* into),
+      { HEAPU8.set(ZapovikPageResources.bytes(UTF8ToString(name)), into); });
+
 // The page calls this once the handler that quit the loop has returned.
 extern "C" EMSCRIPTEN_KEEPALIVE void zapovik_loop_ended(WebBackend* backend) { backend->ended(); }
 
@@ -69,7 +74,20 @@ void WebBackend::ended() {
 }
 
 std::optional<std::string_view> WebBackend::findResource(std::string_view name) const {
-  return findEmbeddedResource(name);
+  if (const auto embedded = findEmbeddedResource(name)) {
+    return embedded;
+  }
+  if (const auto kept = pageResources_.find(name); kept != pageResources_.end()) {
+    return kept->second;
+  }
+  const std::string key(name);
+  const int size = webPageResourceSize(key.c_str());
+  if (size < 0) {
+    return std::nullopt;
+  }
+  std::string bytes(static_cast<std::size_t>(size), '\0');
+  webCopyPageResource(key.c_str(), bytes.data());
+  return pageResources_.emplace(key, std::move(bytes)).first->second;
 }
 
 // The page needs nothing more than the browser it runs in, so this cannot fail.

@@ -5,6 +5,9 @@
 
 #include "components/backend.h"
 
+#include <map>
+#include <string>
+
 // The backend of the pages: DOM elements for the peers, browser timeouts for the timers, and
 // the browser's own event loop, which the program's events come in from.
 class WebBackend final : public TBackend {
@@ -21,9 +24,12 @@ public:
   void quit() override;
   void ended();
 
-  // A page's program file has no place for them: the build embeds them.
+  // The build embeds a program's own resources; a page may hold more of its own, such as the
+  // dictation a teacher saved in it (page-resources.js).
   [[nodiscard]] std::optional<std::string_view> findResource(std::string_view name) const override;
 
 private:
   std::function<void()> ended_;
+  // The page's resources read so far, kept as long as the program, as the embedded ones live.
+  mutable std::map<std::string, std::string, std::less<>> pageResources_;
 };

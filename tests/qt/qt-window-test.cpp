@@ -166,9 +166,9 @@ bool inkClearOfEdges(QLabel& label) {
 
 TEST_P(ScaledQtWindow, EveryTextFitsItsStoredBox) {
   std::vector<std::pair<const char*, std::string>> texts{
-      {"Label1", form->Label1->caption()}, {"Label1", std::string(endMessage)}, {"Label3", form->Label3->caption()}};
-  for (const auto word : wordPrompts) {
-    texts.emplace_back("Label2", word);
+      {"Label1", form->Label1->caption()}, {"Label1", builtInDictation().endMessage}, {"Label3", form->Label3->caption()}};
+  for (const TDictationWord& word : builtInDictation().words) {
+    texts.emplace_back("Label2", word.prompt);
   }
   for (int seconds = 2; seconds <= 20; ++seconds) {
     texts.emplace_back("Label4", std::to_string(seconds));

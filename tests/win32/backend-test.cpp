@@ -265,10 +265,10 @@ RECT inkOf(HFONT font, const std::wstring& text, UINT format, const TBounds& box
 
 TEST_F(Win32Window, EveryTextFitsItsStoredBox) {
   std::vector<std::pair<const TLabel*, std::string>> texts{{form->Label1, form->Label1->caption()},
-                                                           {form->Label1, std::string(endMessage)},
+                                                           {form->Label1, builtInDictation().endMessage},
                                                            {form->Label3, form->Label3->caption()}};
-  for (const auto word : wordPrompts) {
-    texts.emplace_back(form->Label2, word);
+  for (const TDictationWord& word : builtInDictation().words) {
+    texts.emplace_back(form->Label2, word.prompt);
   }
   for (int seconds = 2; seconds <= 20; ++seconds) {
     texts.emplace_back(form->Label4, std::to_string(seconds));
