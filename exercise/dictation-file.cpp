@@ -274,8 +274,10 @@ TDictationReading readDictationFile(std::string_view text) {
     addProblem(problems, field::answerTime, "у файлі немає рядка «Час на відповідь, с: …»");
   } else if (answerTime = answerTimeOf(found->second); !answerTime) {
     addProblem(problems, field::answerTime,
-               "час " + quoted(found->second) + " не підходить: має бути ціле число секунд від 2 до 60, або "
-               "«на вибір від 2 до 20, спочатку 2», де «від» менше за «до», а «спочатку» між ними");
+               found->second.starts_with("на вибір")
+                   ? "повзунок " + quoted(found->second) + " не підходить: «від» і «до» мають бути від 2 до 60 с, "
+                                                          "«від» менше за «до», а «спочатку» між ними"
+                   : "час " + quoted(found->second) + " не підходить: має бути ціле число секунд від 2 до 60");
   }
   std::vector<TDictationWord> words;
   if (i < lines.size()) {

@@ -189,6 +189,8 @@
     byId('saved').textContent = '';
     return runInFrame(page).then(function (frameDocument) {
       var problems = problemsIn(frameDocument);
+      // The program's own lines say it again: the frame goes while they stand.
+      byId('trial').hidden = problems.length > 0;
       if (problems.length === 0) {
         problems = tooWide(frameDocument);
       }

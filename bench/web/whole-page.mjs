@@ -54,7 +54,7 @@ export async function wholePage({ probeServer, engineList, sliderRuns, fixedRuns
         const plan = (figures.pacing[`${program}-${seconds}s`] = { file: [], served: [] });
         for (let run = 0; run < runs; ++run) {
           for (const [how, url] of [['file', files[program]], ['served', probeServer.url + pages[program]]]) {
-            plan[how].push(await dictation(engine, url, seconds, { before: (tab) => decoyInThePage(tab, seconds, decoyAfter) }));
+            plan[how].push(await dictation(engine, url, seconds, { before: (tab) => decoyInThePage(tab, seconds, { after: decoyAfter }) }));
           }
         }
       }

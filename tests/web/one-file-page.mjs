@@ -16,15 +16,26 @@ export function withScriptBefore(page, source) {
   return changed;
 }
 
-// From the click on Start on, a timer of the page's own falls due `after` ms after each
-// step's deadline at k x period, as the served suite's decoy worker does: a page opened as a
-// file may start no worker.
-export function decoyInThePage(tab, period, after = 150) {
-  return tab.evaluate(({ period, after }) => {
+// From the click on Start on, a timer of the page's own falls due `after` ms after each of
+// the steps' deadlines at k x period, as the served suite's decoy worker does: a page opened
+// as a file may start no worker.
+export function decoyInThePage(tab, period, { after = 150, steps = 7 } = {}) {
+  return tab.evaluate(({ period, after, steps }) => {
     document.querySelector('[data-name=Button1]').addEventListener('click', () => {
-      for (let k = 1; k <= 7; ++k) {
+      for (let k = 1; k <= steps; ++k) {
         setTimeout(() => {}, k * period * 1000 + after);
       }
     }, { capture: true, once: true });
-  }, { period, after });
+  }, { period, after, steps });
+}
+
+// A trusted click at the middle of the element, scrolled into view first if it is not.
+export async function clickOn(tab, selector) {
+  const box = await tab.evaluate((selector) => {
+    const element = document.querySelector(selector);
+    element.scrollIntoView({ block: 'nearest' });
+    const { x, y, width, height } = element.getBoundingClientRect();
+    return { x, y, width, height };
+  }, selector);
+  await tab.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
 }

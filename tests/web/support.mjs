@@ -191,17 +191,19 @@ export async function exitStatus(page, timeout = 5000) {
   }
 }
 
-// The time of each of the seven steps after Start (the click on the Start button), by the
-// page's own clock, from the screen changes the probe saw: k = 1..5 the words, 6 the end
-// message with the word line blank, 7 the window gone; and ran, when Start had run (the
-// instruction's change, just after the program's timer began), after the click.
-export async function stepTimes(page) {
+// The time of each step after Start (the click on the Start button), by the page's own
+// clock, from the screen changes the probe saw: k = 1..5 the words, 6 the end message with
+// the word line blank, 7 the window gone; and ran, when Start had run (the instruction's
+// change, just after the program's timer began), after the click. A teacher's dictation
+// gives its own words and texts.
+export async function stepTimes(page, dictation = { words: wordPrompts, instruction, endMessage }) {
   const { changes, moments } = await page.evaluate(() => window.zapovikProbe);
-  const shown = changes.find((change) => change.window && change.instruction === instruction);
+  const shown = changes.find((change) => change.window && change.instruction === dictation.instruction);
   const start = shown && moments.started !== undefined ? { time: moments.started } : undefined;
   const expected = [
-    ...wordPrompts.map((word) => (change) => change.window && change.instruction === instruction && change.word === word),
-    (change) => change.window && change.instruction === endMessage && change.word === ' ',
+    ...dictation.words.map((word) => (change) =>
+      change.window && change.instruction === dictation.instruction && change.word === word),
+    (change) => change.window && change.instruction === dictation.endMessage && change.word === ' ',
     (change) => !change.window,
   ];
   const seen = changes.filter((change) => change.time > (shown?.time ?? Infinity));

@@ -53,11 +53,11 @@ test('the whole site, as served with gzip, is at most 200 KB', async () => {
   assert.ok(total <= budget, `${total} bytes: ${JSON.stringify(sizes, null, 1)}`);
 });
 
-// Mail and messengers send a file as it is: each page that holds all it needs is at most
-// 300 KB, uncompressed.
+// Mail and messengers send a file as it is: each page that holds all it needs (the two
+// programs' and the maker's of a teacher's own dictation) is at most 300 KB, uncompressed.
 test('each page that holds all it needs is at most 300 KB', () => {
   const pages = fs.readdirSync(path.join(site, 'download'));
-  assert.equal(pages.length, 2, pages.join(', '));
+  assert.equal(pages.length, 3, pages.join(', '));
   for (const page of pages) {
     const size = fs.statSync(path.join(site, 'download', page)).size;
     assert.ok(size <= 300_000, `${page}: ${size} bytes`);

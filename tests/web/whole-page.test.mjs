@@ -16,7 +16,7 @@ import { setTimeout as sleep } from 'node:timers/promises';
 import { pathToFileURL } from 'node:url';
 import { serve } from '../../scripts/serve-web.mjs';
 import { launchEngine } from './engines/index.mjs';
-import { decoyInThePage, withScriptBefore } from './one-file-page.mjs';
+import { clickOn, decoyInThePage, withScriptBefore } from './one-file-page.mjs';
 import { temporaryFolder } from './site.mjs';
 import { assertOnTime, engineName, exitStatus, onlyInChromium, siteFolder, stepTimes, textsOutsideTheirBoxes } from './support.mjs';
 
@@ -49,14 +49,6 @@ after(async () => {
 // The page's own clock times the steps; a timer of the page's falls due a little after each
 // step's deadline, as the served suite's decoy worker does (a page opened as a file may not
 // start a worker).
-async function clickOn(tab, selector) {
-  const box = await tab.evaluate((selector) => {
-    const { x, y, width, height } = document.querySelector(selector).getBoundingClientRect();
-    return { x, y, width, height };
-  }, selector);
-  await tab.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
-}
-
 async function runWholeDictation(tab, period) {
   await decoyInThePage(tab, period);
   await clickOn(tab, '[data-name=Button1]');
