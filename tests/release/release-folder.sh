@@ -53,7 +53,7 @@ declare -A packages=(
   [armhf]='zapovik_*_armhf.deb'
   [windows]='zapovik-*-windows-x64.zip zapovik-*-windows-x64.msi'
   [windows-x86]='zapovik-*-windows-x86.zip zapovik-*-windows-x86.msi'
-  [web]='zapovik-*-web.zip zapovik-*-dyktant.html zapovik-fixed-*-dyktant-8-sekund.html'
+  [web]='zapovik-*-web.zip zapovik-*-dyktant.html zapovik-fixed-*-dyktant-8-sekund.html zapovik-*-svii-dyktant.html'
 )
 expected=()
 for preset in "${presets[@]}"; do

@@ -7,8 +7,8 @@
 // message beside its field, and nothing is saved; typed markup is shown as text and runs
 // nothing; the text file comes back as it was written; a saved page whose dictation was
 // changed or cut shows the error line. What the page saves is taken as the browser's own
-// download where the driver can take one (Chromium, Firefox), else as the bytes the page
-// hands to it.
+// download where the driver can take one (Chromium's), else as the bytes the page hands to
+// it: WebDriver BiDi, which drives Firefox, and WebKit's WebDriver tell of no download.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -75,7 +75,7 @@ async function press(tab, id) {
   await clickOn(tab, `#${id}`);
   await tab.waitForFunction(() => {
     const frame = document.getElementById('trial');
-    const shown = !frame.dataset.old && frame.contentDocument?.querySelector('.zapovik-window:not([hidden])');
+    const shown = !frame.dataset.old && frame.contentDocument?.querySelector('.zapovik-window:not([hidden])') != null;
     return shown || [...document.querySelectorAll('.problem')].some((line) => line.textContent !== '') ||
       (frame.hidden && !frame.dataset.old);
   }, undefined, { timeout: 15000 });
@@ -92,13 +92,15 @@ const savedText = (tab) => tab.evaluate(async () => window.zapovikSaved.at(-1).t
 // "Зберегти диктант": the file's name and bytes, from the browser's download where the
 // driver takes one.
 async function saveDictation(tab) {
-  if (tab.page) {
+  if (engineName === 'chromium') {
     const [download] = await Promise.all([tab.page.waitForEvent('download', { timeout: 15000 }), clickOn(tab, '#save')]);
     return { name: download.suggestedFilename(), content: fs.readFileSync(await download.path()) };
   }
   const before = await savedCount(tab);
   await clickOn(tab, '#save');
-  await tab.waitForFunction((before) => window.zapovikSaved.length > before, before, { timeout: 15000 });
+  await tab.waitForFunction((before) => window.zapovikSaved.length > before ||
+    [...document.querySelectorAll('.problem')].some((line) => line.textContent !== ''), before, { timeout: 15000 });
+  assert.deepEqual(await problems(tab), {});
   return {
     name: await tab.evaluate(() => document.getElementById('saved').textContent.replace(/^Збережено: /, '')),
     content: Buffer.from(await savedText(tab), 'utf8'),
@@ -117,7 +119,7 @@ const dictations = [
     words: markedWords(20), time: { time: 'choice', fewest: '2', most: '20', first: '2' }, period: 2 },
 ];
 
-describe('a dictation made, saved, and run from its own file', { concurrency: true }, () => {
+describe('a dictation made, saved, and run from its own file', () => {
   for (const dictation of dictations) {
     test(`${dictation.what}: saved as ${dictation.name}, it runs on time alone in a folder of its own`, async () => {
       const maker = await openMaker();

@@ -3,7 +3,8 @@
 
 // Debian's Firefox ESR, headless, over WebDriver BiDi through playwright-core's Firefox
 // channel, with a fresh profile of playwright-core's, which points Firefox's own services
-// at no server, and service workers off.
+// at no server, and service workers off. A download opens no panel, which would take the
+// focus from the page.
 import { firefox } from 'playwright-core';
 import { playwrightEngine } from './playwright-tabs.mjs';
 
@@ -13,7 +14,7 @@ export async function launch() {
   const browser = await firefox.launch({
     channel: 'moz-firefox',
     executablePath: process.env.ZAPOVIK_FIREFOX ?? '/usr/bin/firefox-esr',
-    firefoxUserPrefs: { 'dom.serviceWorkers.enabled': false },
+    firefoxUserPrefs: { 'dom.serviceWorkers.enabled': false, 'browser.download.alwaysOpenPanel': false },
   });
   return playwrightEngine(name, browser, { inputToFrontWindow: true });
 }
