@@ -154,7 +154,11 @@ std::optional<std::string> windowText(TProblems& problems, const std::map<std::s
     addProblem(problems, name, "текст " + quoted(value) + ": " + *character);
     return std::nullopt;
   }
-  if (const auto characters = decodeUtf8(value)->size(); characters > longest) {
+  std::size_t characters = 0;
+  for (std::string_view rest = value; !rest.empty(); ++characters) {
+    nextCodePoint(rest);
+  }
+  if (characters > longest) {
     addProblem(problems, name, "задовгий текст: " + std::to_string(characters) + " знаків, а можна не більше " +
                                    std::to_string(longest));
     return std::nullopt;
@@ -236,7 +240,7 @@ TDictationReading readDictationFile(std::string_view text) {
   if (text.starts_with(byteOrderMark)) {
     text.remove_prefix(byteOrderMark.size());
   }
-  if (!decodeUtf8(text) || text.find('\0') != std::string_view::npos) {
+  if (!wellFormedUtf8(text) || text.find('\0') != std::string_view::npos) {
     addProblem(problems, field::file, "це не текстовий файл диктанту");
     return {std::nullopt, problems};
   }
@@ -284,7 +288,8 @@ TDictationReading readDictationFile(std::string_view text) {
     words = wordsOf(problems, std::vector<std::string_view>(lines.begin() + static_cast<std::ptrdiff_t>(i) + 1,
                                                             lines.end()));
   }
-  if (!problems.empty()) {
+  // Each value missing has said why in the problems.
+  if (!problems.empty() || !title || !instruction || !endMessage || !answerTime) {
     return {std::nullopt, problems};
   }
   return {TOwnDictation{*title, *instruction, TDictation{std::move(words), *endMessage}, *answerTime}, {}};

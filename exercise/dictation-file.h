@@ -15,7 +15,7 @@
 // end message and the answer time, then "Слова:" and a word a line, its letters to insert
 // in square brackets.
 inline constexpr std::string_view dictationFileHeader = "zapovik: свій диктант, версія 1";
-inline constexpr std::size_t largestDictationFile = 64 * 1024;
+inline constexpr std::size_t largestDictationFile = std::size_t{64} * 1024;
 inline constexpr std::size_t mostDictationWords = 50;
 inline constexpr int shortestOwnAnswerTime = 2;
 inline constexpr int longestOwnAnswerTime = 60;

@@ -3,6 +3,7 @@
 #include "utf8.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace {
 struct TSequence {
@@ -52,15 +53,13 @@ char32_t nextCodePoint(std::string_view& text) {
   return sequence ? sequence->value : U'\uFFFD';
 }
 
-std::optional<std::u32string> decodeUtf8(std::string_view text) {
-  std::u32string decoded;
+bool wellFormedUtf8(std::string_view text) {
   while (!text.empty()) {
     const auto sequence = sequenceAtFront(text);
     if (!sequence) {
-      return std::nullopt;
+      return false;
     }
-    decoded += sequence->value;
     text.remove_prefix(sequence->length);
   }
-  return decoded;
+  return true;
 }

@@ -10,6 +10,16 @@
 
 namespace {
 
+// The dictation read, or a failure that says the first problem.
+TOwnDictation read(std::string_view text) {
+  TDictationReading reading = readDictationFile(text);
+  if (!reading.dictation) {
+    ADD_FAILURE() << reading.problems.front().field << ": " << reading.problems.front().message;
+    return {};
+  }
+  return std::move(*reading.dictation);
+}
+
 // A file as the maker writes it, with the given answer time and words.
 std::string fileWith(std::string_view answerTime, std::string_view words, std::string_view title = "Диктант") {
   return std::string(dictationFileHeader) + "\nНазва: " + std::string(title) +
@@ -18,7 +28,7 @@ std::string fileWith(std::string_view answerTime, std::string_view words, std::s
 }
 
 TEST(DictationFile, TheBuiltInWordsWithTheLearnersChoiceOfTimeReadAsTheBuiltInDictation) {
-  const TDictationReading reading = readDictationFile(R"(zapovik: свій диктант, версія 1
+  const TOwnDictation own = read(R"(zapovik: свій диктант, версія 1
 Назва: Диктант 5-А
 Завдання: Вставте пропущену букву С чи З
 Наприкінці: Робота закінчена
@@ -30,11 +40,10 @@ TEST(DictationFile, TheBuiltInWordsWithTheLearnersChoiceOfTimeReadAsTheBuiltInDi
 [с]купатися
 [с]турбований
 )");
-  ASSERT_TRUE(reading.dictation) << reading.problems.front().message;
-  EXPECT_EQ(reading.dictation->title, "Диктант 5-А");
-  EXPECT_EQ(reading.dictation->instruction, "Вставте пропущену букву С чи З");
-  EXPECT_EQ(reading.dictation->dictation, builtInDictation());
-  EXPECT_EQ(reading.dictation->answerTime, (std::variant<int, TAnswerTimeChoice>{TAnswerTimeChoice{2, 20, 8}}));
+  EXPECT_EQ(own.title, "Диктант 5-А");
+  EXPECT_EQ(own.instruction, "Вставте пропущену букву С чи З");
+  EXPECT_EQ(own.dictation, builtInDictation());
+  EXPECT_EQ(own.answerTime, (std::variant<int, TAnswerTimeChoice>{TAnswerTimeChoice{2, 20, 8}}));
 }
 
 TEST(DictationFile, TheBuiltInWordsAreShownWithThreeFullStopsAndAnsweredWhole) {
@@ -46,25 +55,20 @@ TEST(DictationFile, TheBuiltInWordsAreShownWithThreeFullStopsAndAnsweredWhole) {
 }
 
 TEST(DictationFile, AWordMayHideSeveralGroupsAndKeepsItsSpacesButNotTheLinesEdges) {
-  const TDictationReading reading = readDictationFile(
-      fileWith("8", "  [з]бити [с]кло  \r\n\r\nбе[з][с]мертний\nм'ята ’[с]ад’\n"));
-  ASSERT_TRUE(reading.dictation) << reading.problems.front().message;
+  const TOwnDictation own = read(fileWith("8", "  [з]бити [с]кло  \r\n\r\nбе[з][с]мертний\nм'ята ’[с]ад’\n"));
   const std::vector<TDictationWord> expected{
       {"...бити ...кло", "збити скло"}, {"бе......мертний", "безсмертний"}, {"м'ята ’...ад’", "м'ята ’сад’"}};
-  EXPECT_EQ(reading.dictation->dictation.words, expected);
-  EXPECT_EQ(reading.dictation->answerTime, (std::variant<int, TAnswerTimeChoice>{8}));
+  EXPECT_EQ(own.dictation.words, expected);
+  EXPECT_EQ(own.answerTime, (std::variant<int, TAnswerTimeChoice>{8}));
 }
 
 TEST(DictationFile, AFileSavedWithAByteOrderMarkAndWindowsLineEndsReadsTheSame) {
-  std::string text = fileWith("60", "[з]шити\n");
-  const TDictationReading plain = readDictationFile(text);
+  const std::string text = fileWith("60", "[з]шити\n");
   std::string windows = "\xEF\xBB\xBF";
   for (const char c : text) {
     windows += c == '\n' ? std::string("\r\n") : std::string(1, c);
   }
-  const TDictationReading fromNotepad = readDictationFile(windows);
-  ASSERT_TRUE(plain.dictation && fromNotepad.dictation);
-  EXPECT_EQ(*plain.dictation, *fromNotepad.dictation);
+  EXPECT_EQ(read(text), read(windows));
 }
 
 struct TBadFile {
@@ -133,7 +137,7 @@ const std::vector<TBadFile> badFiles{
      "це диктант версії «2», а ця сторінка читає лише версію 1"},
     {"binary", std::string("zapovik\0\x01\x02", 10), dictation_field::file, "це не текстовий файл диктанту"},
     {"not UTF-8", fileWith("8", "[\xE7]\xE8\xE8\n"), dictation_field::file, "це не текстовий файл диктанту"},
-    {"over 64 KB", fileWith("8", "[з]шити\n") + std::string(64 * 1024, ' '), dictation_field::file,
+    {"over 64 KB", fileWith("8", "[з]шити\n") + std::string(std::size_t{64} * 1024, ' '), dictation_field::file,
      "файл завеликий"},
 };
 
@@ -167,11 +171,9 @@ TEST(DictationFile, EveryProblemIsSaidAtOnceEachInItsField) {
 }
 
 TEST(DictationFile, TypedMarkupIsReadAsTheTextItIs) {
-  const TDictationReading reading =
-      readDictationFile(fileWith("8", "<script>alert(1)</script> [з]шити\n<img src=x onerror=\"a&b\"> [с]\n"));
-  ASSERT_TRUE(reading.dictation) << reading.problems.front().message;
-  EXPECT_EQ(reading.dictation->dictation.words.front().prompt, "<script>alert(1)</script> ...шити");
-  EXPECT_EQ(reading.dictation->dictation.words.back().answer, "<img src=x onerror=\"a&b\"> с");
+  const TOwnDictation own = read(fileWith("8", "<script>alert(1)</script> [з]шити\n<img src=x onerror=\"a&b\"> [с]\n"));
+  EXPECT_EQ(own.dictation.words.front().prompt, "<script>alert(1)</script> ...шити");
+  EXPECT_EQ(own.dictation.words.back().answer, "<img src=x onerror=\"a&b\"> с");
 }
 
 }  // namespace
