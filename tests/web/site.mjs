@@ -64,15 +64,16 @@ export function restamp(folder) {
     `-DOUTPUT=${path.join(folder, 'service-worker.js')}`, '-P', path.join(sources, 'packaging/web/make-service-worker.cmake')]);
 }
 
-// The new build: another page background, and the second word of both programs in capitals.
-export const newBuild = { background: 'rgb(211, 227, 219)', word: '...ШИТИ' };
-export const oldBuild = { background: 'rgb(211, 219, 227)', word: '...шити' };
+// The new build: another page background, and the second word of both programs in capitals
+// (as the programs hold it, with its letter to insert in brackets; as shown).
+export const newBuild = { background: 'rgb(211, 227, 219)', word: '...ШИТИ', marked: '[з]ШИТИ' };
+export const oldBuild = { background: 'rgb(211, 219, 227)', word: '...шити', marked: '[з]шити' };
 
 export function makeNewBuild(name) {
   const folder = copySite(name);
   replaceOnce(path.join(folder, 'window.css'), 'background: #d3dbe3;', 'background: #d3e3db;');
   for (const program of ['zapovik', 'zapovik-fixed']) {
-    replaceOnce(path.join(folder, program + '.wasm'), oldBuild.word, newBuild.word);
+    replaceOnce(path.join(folder, program + '.wasm'), oldBuild.marked, newBuild.marked);
   }
   restamp(folder);
   return folder;
