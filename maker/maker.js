@@ -56,22 +56,24 @@
     var lines = text.replace(/^\uFEFF/, '').split(/\r?\n/).slice(1);
     var words = lines.findIndex(function (line) { return line.trim() === 'Слова:'; });
     lines.slice(0, words).forEach(function (line) {
-      fields.forEach(function (field) {
-        if (line.indexOf(field.name + ':') === 0 && byId(field.id) && field.id !== 'time') {
-          byId(field.id).value = line.slice(field.name.length + 1).trim();
-        } else if (line.indexOf(field.name + ':') === 0 && field.id === 'time') {
-          var value = line.slice(field.name.length + 1).trim();
-          var choice = /^на вибір від (\d+) до (\d+), спочатку (\d+)$/.exec(value);
-          form.elements.time.value = choice ? 'choice' : 'fixed';
-          if (choice) {
-            byId('fewest').value = choice[1];
-            byId('most').value = choice[2];
-            byId('first').value = choice[3];
-          } else {
-            byId('seconds').value = value;
-          }
-        }
-      });
+      var field = fields.find(function (candidate) { return line.indexOf(candidate.name + ':') === 0; });
+      if (!field) {
+        return;
+      }
+      var value = line.slice(field.name.length + 1).trim();
+      if (field.id !== 'time') {
+        byId(field.id).value = value;
+        return;
+      }
+      var choice = /^на вибір від (\d+) до (\d+), спочатку (\d+)$/.exec(value);
+      form.elements.time.value = choice ? 'choice' : 'fixed';
+      if (choice) {
+        byId('fewest').value = choice[1];
+        byId('most').value = choice[2];
+        byId('first').value = choice[3];
+      } else {
+        byId('seconds').value = value;
+      }
     });
     var rest = lines.slice(words + 1);
     while (rest.length > 0 && rest[rest.length - 1].trim() === '') {
