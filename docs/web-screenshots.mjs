@@ -4,9 +4,10 @@
 
 // Drives each web page through its screens in headless Chromium and writes a PNG of the
 // window on each into docs/screenshots/, and of the whole page after the end and on a
-// start-up error; of a phone's screen, upright and turned, and of the front page; and, in
-// Firefox and WebKit, of the window at its main screens; and, in all three, of the page that
-// holds all it needs, opened as a file. Needs the web build (scripts/test-web.sh).
+// start-up error; of a phone's screen, upright and turned, and of the front page; of the
+// maker of a teacher's own dictation, the answer sheet it prints and the window of the page it
+// saves; and, in Firefox and WebKit, of the window at its main screens; and, in all three, of
+// the page that holds all it needs, opened as a file. Needs the web build (scripts/test-web.sh).
 //   node docs/web-screenshots.mjs
 import fs from 'node:fs';
 import path from 'node:path';
@@ -80,6 +81,37 @@ async function frontPage() {
   await page.context().close();
 }
 
+// The maker, opened as a file, with a dictation of the teacher's; its answer sheet as the
+// print shows it; and the page it saves, opened as a file, at its first word.
+async function maker() {
+  const name = fs.readdirSync(path.join(siteFolder, 'download')).find((file) => file.endsWith('-svii-dyktant.html'));
+  const context = await browser.newContext({ viewport: { width: 820, height: 1240 }, acceptDownloads: true });
+  const page = await context.newPage();
+  await page.goto(pathToFileURL(path.join(siteFolder, 'download', name)).href);
+  await page.fill('#title', 'Диктант 5-А');
+  await page.fill('#words', "Небе[з]печний\n[з]бити\nбе[з][с]мертний\n[с]кло\nм'ята ’[с]ад’\n");
+  await page.click('#try');
+  await page.frameLocator('#trial').locator('.zapovik-window:not([hidden])').waitFor();
+  await sleep(300);
+  await page.screenshot({ path: path.join(out, 'web-maker.png'), fullPage: true });
+  await page.evaluate(() => { window.print = () => {}; });
+  await page.click('#answers');
+  await page.waitForFunction(() => document.querySelectorAll('#sheet-words tr').length === 5);
+  await page.emulateMedia({ media: 'print' });
+  await page.locator('#answer-sheet').screenshot({ path: path.join(out, 'web-maker-answers.png') });
+  await page.emulateMedia({ media: 'screen' });
+  const [download] = await Promise.all([page.waitForEvent('download'), page.click('#save')]);
+  const saved = path.join(temporaryFolder('screenshot-maker'), download.suggestedFilename());
+  await download.saveAs(saved);
+  const tab = await context.newPage();
+  await tab.goto(pathToFileURL(saved).href);
+  await tab.click('[data-name=Button1]');
+  await tab.waitForFunction(() => document.querySelector('[data-name=Label2]').textContent === 'Небе...печний', undefined,
+    { timeout: 15000 });
+  await tab.locator('.zapovik-window').screenshot({ path: path.join(out, 'web-own-dictation.png') });
+  await context.close();
+}
+
 // The same window in another engine, through the page tests' engine layer (the server puts
 // their probe in each page, which the layer expects; it changes nothing on the screen).
 async function inEngine(engineName) {
@@ -142,7 +174,8 @@ async function fromAFile(engineName) {
   await engine.close();
 }
 
-await Promise.all([dictation('zapovik', 2), dictation('zapovik-fixed', 8), startupError(), onAPhone(), frontPage(), inEngine('firefox'), inEngine('webkit')]);
+await Promise.all([dictation('zapovik', 2), dictation('zapovik-fixed', 8), startupError(), onAPhone(), frontPage(), maker(),
+  inEngine('firefox'), inEngine('webkit')]);
 for (const engineName of ['chromium', 'firefox', 'webkit']) {
   await fromAFile(engineName);
 }
