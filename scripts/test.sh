@@ -100,7 +100,7 @@ aside rebuilds rebuild_each
 
 timed ctest --preset default -j2 -LE rebuild
 timed ctest --preset sanitize -j2
-timed ctest --preset fuzz
+timed ctest --preset fuzz -j2
 timed scripts/lint.sh
 timed ctest --preset arm64 -j2 -LE rebuild
 # Each platform's timed suites take turns among themselves, as two processors need them to;

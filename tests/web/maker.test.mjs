@@ -1,28 +1,21 @@
 // SPDX-FileCopyrightText: 2026 Zapovik contributors
 // SPDX-License-Identifier: MIT
 
-// The maker of a teacher's own dictation (download/ of the site), as a teacher uses it,
-// opened as a file: it makes a dictation and saves it, and the saved page, copied alone into
-// a folder of its own, runs that dictation on time, asking for nothing; bad input gets its
+// The maker of a teacher's own dictation (maker.mjs), opened as a file: bad input gets its
 // message beside its field, and nothing is saved; typed markup is shown as text and runs
 // nothing; the text file comes back as it was written; a saved page whose dictation was
-// changed or cut shows the error line. What the page saves is taken as the browser's own
-// download where the driver can take one (Chromium's), else as the bytes the page hands to
-// it: WebDriver BiDi, which drives Firefox, and WebKit's WebDriver tell of no download.
+// changed or cut shows the error line; on a phone, a saved page runs with a tap. Whole
+// dictations from the pages it saves: own-dictation.test.mjs.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { setTimeout as sleep } from 'node:timers/promises';
 import { pathToFileURL } from 'node:url';
 import { launchEngine } from './engines/index.mjs';
-import { clickOn, decoyInThePage, withScriptBefore } from './one-file-page.mjs';
-import { temporaryFolder } from './site.mjs';
-import { assertOnTime, engineName, exitStatus, launchBrowser, onlyInChromium, siteFolder, stepTimes } from './support.mjs';
-
-const probeSource = fs.readFileSync(new URL('./probe.js', import.meta.url), 'utf8');
-const downloads = path.join(siteFolder, 'download');
-const makerFile = path.join(downloads, fs.readdirSync(downloads).find((name) => /-svii-dyktant\.html$/.test(name)));
+import { fill, folderAlone, markedWords, openMaker, press, probeSource, problems, saveDictation, savedCount, savedText }
+  from './maker.mjs';
+import { withScriptBefore } from './one-file-page.mjs';
+import { engineName, launchBrowser, onlyInChromium } from './support.mjs';
 
 let engine;
 before(async () => {
@@ -30,124 +23,6 @@ before(async () => {
 });
 after(async () => {
   await engine?.close();
-});
-
-// A folder of its own, with Cyrillic letters and a space in its path, as a teacher's has.
-function folderAlone() {
-  const folder = path.join(temporaryFolder('maker'), 'Мої диктанти');
-  fs.mkdirSync(folder);
-  return folder;
-}
-
-async function openMaker() {
-  const file = path.join(folderAlone(), path.basename(makerFile));
-  fs.copyFileSync(makerFile, file);
-  const tab = await engine.open(pathToFileURL(file).href, {});
-  // Every file the page hands to a download, kept for the test.
-  await tab.evaluate(() => {
-    window.zapovikSaved = [];
-    const make = URL.createObjectURL;
-    URL.createObjectURL = (blob) => {
-      window.zapovikSaved.push(blob);
-      return make.call(URL, blob);
-    };
-    window.print = () => { window.zapovikPrinted = true; };
-  });
-  return tab;
-}
-
-// The fields as a teacher fills them in: the field's id and its text, and time 'fixed' or 'choice'.
-function fill(tab, values) {
-  return tab.evaluate((values) => {
-    for (const [id, value] of Object.entries(values)) {
-      if (id === 'time') {
-        document.querySelector(`input[name=time][value=${value}]`).checked = true;
-      } else {
-        document.getElementById(id).value = value;
-      }
-    }
-  }, values);
-}
-
-// Clicks the button, and resolves once the frame has its window or a problem shows.
-async function press(tab, id) {
-  await tab.evaluate(() => { document.getElementById('trial').dataset.old = 'yes'; });
-  await clickOn(tab, `#${id}`);
-  await tab.waitForFunction(() => {
-    const frame = document.getElementById('trial');
-    const shown = !frame.dataset.old && frame.contentDocument?.querySelector('.zapovik-window:not([hidden])') != null;
-    return shown || [...document.querySelectorAll('.problem')].some((line) => line.textContent !== '') ||
-      (frame.hidden && !frame.dataset.old);
-  }, undefined, { timeout: 15000 });
-  // The page acts on what its check found in the same task, after the frame settled.
-  await sleep(200);
-}
-
-const problems = (tab) => tab.evaluate(() =>
-  Object.fromEntries([...document.querySelectorAll('.problem')].filter((line) => line.textContent !== '')
-    .map((line) => [line.id.replace(/-problem$/, ''), line.textContent])));
-const savedCount = (tab) => tab.evaluate(() => window.zapovikSaved.length);
-const savedText = (tab) => tab.evaluate(async () => window.zapovikSaved.at(-1).text());
-
-// "Зберегти диктант": the file's name and bytes, from the browser's download where the
-// driver takes one.
-async function saveDictation(tab) {
-  if (engineName === 'chromium') {
-    const [download] = await Promise.all([tab.page.waitForEvent('download', { timeout: 15000 }), clickOn(tab, '#save')]);
-    return { name: download.suggestedFilename(), content: fs.readFileSync(await download.path()) };
-  }
-  const before = await savedCount(tab);
-  await clickOn(tab, '#save');
-  await tab.waitForFunction((before) => window.zapovikSaved.length > before ||
-    [...document.querySelectorAll('.problem')].some((line) => line.textContent !== ''), before, { timeout: 15000 });
-  assert.deepEqual(await problems(tab), {});
-  return {
-    name: await tab.evaluate(() => document.getElementById('saved').textContent.replace(/^Збережено: /, '')),
-    content: Buffer.from(await savedText(tab), 'utf8'),
-  };
-}
-
-const windowShown = (tab) => tab.waitForFunction(() => document.querySelector('.zapovik-window:not([hidden])') !== null,
-  undefined, { timeout: 15000 });
-const markedWords = (count) => Array.from({ length: count }, (_, i) => `сло[з]во${'абвгдежзийклмнопрстуфхцчшщюя'[i % 28]}${i}`);
-const promptOf = (word) => word.replace(/\[[^\]]*\]/g, '...');
-
-const dictations = [
-  { what: '3 words at 2 s', title: 'Диктант 5-А', name: 'dyktant-5-a.html', words: ['[з]бити', 'бе[з][с]мертний', "м'ята ’[с]кло’"],
-    time: { time: 'fixed', seconds: '2' }, period: 2 },
-  { what: '20 words, the slider from 2 to 20 at 2', title: 'Слова з префіксами: з- і с-', name: 'slova-z-prefiksamy-z-i-s.html',
-    words: markedWords(20), time: { time: 'choice', fewest: '2', most: '20', first: '2' }, period: 2 },
-];
-
-describe('a dictation made, saved, and run from its own file', () => {
-  for (const dictation of dictations) {
-    test(`${dictation.what}: saved as ${dictation.name}, it runs on time alone in a folder of its own`, async () => {
-      const maker = await openMaker();
-      await fill(maker, { title: dictation.title, words: dictation.words.join('\n'), end: 'Молодці!', ...dictation.time });
-      const saved = await saveDictation(maker);
-      assert.equal(saved.name, dictation.name);
-      assert.deepEqual(await problems(maker), {});
-      assert.ok(saved.content.length <= 300_000, `${saved.content.length} bytes`);
-      await maker.close();
-
-      const file = path.join(folderAlone(), saved.name);
-      fs.writeFileSync(file, withScriptBefore(saved.content.toString('utf8'), probeSource));
-      const tab = await engine.open(pathToFileURL(file).href, {});
-      await windowShown(tab);
-      assert.equal(await tab.title(), dictation.title);
-      const steps = dictation.words.length + 2;
-      await decoyInThePage(tab, dictation.period, { steps });
-      await clickOn(tab, '[data-name=Button1]');
-      assert.equal(await exitStatus(tab, (steps * dictation.period + 10) * 1000), 0, 'the program ended by itself');
-      const times = await stepTimes(tab, {
-        words: dictation.words.map(promptOf), instruction: 'Вставте пропущену букву С чи З', endMessage: 'Молодці!',
-      });
-      times.steps.forEach((time, index) => assertOnTime(time, index + 1, dictation.period, times.ran));
-      assert.deepEqual(await tab.evaluate(() => performance.getEntriesByType('resource').map((entry) => entry.name)), []);
-      assert.deepEqual(await tab.evaluate(() => window.zapovikProbe.problems), []);
-      await tab.close();
-    });
-  }
 });
 
 const tooWide = 'Найнебезпечніший-пренайнебезпечніший-з-усіх-небе[з]печних';
@@ -177,7 +52,7 @@ const badInputs = [
 describe('bad input: its message beside its field, and nothing saved', { concurrency: 4 }, () => {
   for (const [what, values, field, saying] of badInputs) {
     test(what, async () => {
-      const tab = await openMaker();
+      const tab = await openMaker(engine);
       await fill(tab, values);
       await press(tab, 'save');
       const said = await problems(tab);
@@ -206,7 +81,7 @@ const fieldValues = (tab) => tab.evaluate(() => Object.fromEntries(
 
 describe('the text file', { concurrency: true }, () => {
   test('saved and opened again, it gives the same dictation, and saves the same bytes', async () => {
-    const tab = await openMaker();
+    const tab = await openMaker(engine);
     await fill(tab, { title: 'Диктант 6-Б', instruction: 'Вставте С чи З', end: 'Кінець',
       words: "[з]бити\nбе[з][с]мертний\n\nм'ята ’[с]кло’\n", time: 'choice', fewest: '4', most: '30', first: '12' });
     await press(tab, 'save-text');
@@ -234,7 +109,7 @@ describe('the text file', { concurrency: true }, () => {
   ];
   for (const [what, bytes, saying] of notDictations) {
     test(`a file that is not a dictation (${what}) is said so, and the fields stay`, async () => {
-      const tab = await openMaker();
+      const tab = await openMaker(engine);
       const before = await fieldValues(tab);
       await openText(tab, 'zoshyt.txt', bytes);
       await tab.waitForFunction(() => document.getElementById('file-problem').textContent !== '', undefined, { timeout: 15000 });
@@ -246,7 +121,7 @@ describe('the text file', { concurrency: true }, () => {
 });
 
 test('typed markup is shown as text, in the maker, in the window and on the answer sheet, and runs nothing', async () => {
-  const tab = await openMaker();
+  const tab = await openMaker(engine);
   const title = '<img src=x onerror="window.ran=1">';
   const instruction = '"<script>window.ran=2</script>" & \'';
   const word = '<b>[з]</b>шити';
@@ -276,7 +151,7 @@ test('typed markup is shown as text, in the maker, in the window and on the answ
 describe('a saved page whose dictation was damaged shows the error line, and no window', { concurrency: true }, () => {
   let page;
   before(async () => {
-    const maker = await openMaker();
+    const maker = await openMaker(engine);
     await fill(maker, { words: '[з]шити\n[с]творити' });
     page = (await saveDictation(maker)).content;
     await maker.close();
@@ -306,7 +181,7 @@ describe('a saved page whose dictation was damaged shows the error line, and no 
 });
 
 test('on a phone, the saved page runs with a tap', onlyInChromium('a phone\'s touch screen'), async () => {
-  const maker = await openMaker();
+  const maker = await openMaker(engine);
   await fill(maker, { words: '[з]шити\n[с]творити' });
   const saved = await saveDictation(maker);
   await maker.close();
