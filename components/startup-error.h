@@ -5,6 +5,6 @@
 #include <string>
 #include <string_view>
 
-// Writes the one line that says why the program cannot start to stderr, and returns it for
+// Writes the one line that says the program cannot start, and why, to stderr, and returns it for
 // a backend that shows it elsewhere too (reportStartupError, backend.h).
 std::string printStartupError(std::string_view programName, std::string_view reason);

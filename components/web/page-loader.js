@@ -29,11 +29,41 @@
       document.dispatchEvent(new Event('zapovik-settled'));
     }
   };
+  // A browser older than the oldest the pages are tested in lacks some of what they use:
+  // it says so, rather than stop half-way with the page blank.
+  var zapovikMissing = ['Promise', 'fetch', 'AbortController', 'queueMicrotask', 'FontFace', 'URL'].filter(function (name) {
+    return !(name in window);
+  });
+  if (!document.fonts) {
+    zapovikMissing.push('document.fonts');
+  }
+  // WebAssembly can be absent, switched off, or refused by the page's policy, which a
+  // browser that does not know 'wasm-unsafe-eval' does (Safari before 16).
+  var webAssemblyRefusal = function () {
+    if (typeof WebAssembly !== 'object') {
+      return 'WebAssembly is not available';
+    }
+    try {
+      new WebAssembly.Module(new Uint8Array([0, 0x61, 0x73, 0x6d, 1, 0, 0, 0]));
+      return null;
+    } catch (error) {
+      return 'WebAssembly is refused: ' + error.message;
+    }
+  };
   var zapovikShowError = function (text) {
     zapovikSettle();
     ZapovikErrors.show(text);
   };
+  var zapovikSay = function (said, reason) {
+    zapovikSettle();
+    ZapovikErrors.say(zapovikProgramName, said, reason);
+  };
   Module['printErr'] = zapovikShowError;
+  if (zapovikMissing.length > 0) {
+    zapovikSay(ZapovikErrors.oldBrowser, 'missing: ' + zapovikMissing.join(', '));
+    Module['instantiateWasm'] = function () { return {}; };
+    return;
+  }
 
   // The program's code is the .wasm beside its script, or, in a page that holds its program
   // in itself, the base64 of #zapovik-code, fetched as a data: URL and checked the same way.
@@ -47,6 +77,11 @@
                        : zapovikScript.replace(/\.js$/, '.wasm');
     var shown = embedded ? 'the code in this page' : url;
     var build = embedded ? 'this page' : zapovikProgramName + '.js';
+    var refused = webAssemblyRefusal();
+    if (refused) {
+      zapovikSay(ZapovikErrors.noWebAssembly, refused);
+      return {};
+    }
     var fetched = function (integrity) {
       return fetch(url, { credentials: 'same-origin', integrity: integrity }).then(function (response) {
         if (!response.ok) {
@@ -59,7 +94,9 @@
     // fails again without it, and says why.
     var checked = fetched(/^sha256-/.test(zapovikWasmIntegrity) ? zapovikWasmIntegrity : '').catch(function () {
       return fetched('').then(function () {
-        throw new Error('it is not from the build of ' + build);
+        var fromAnotherBuild = new Error('it is not from the build of ' + build);
+        fromAnotherBuild.fromAnotherBuild = true;
+        throw fromAnotherBuild;
       });
     });
     checked
@@ -72,12 +109,14 @@
       .then(function (result) {
         receiveInstance(result.instance, result.module);
       }, function (error) {
-        zapovikShowError(zapovikProgramName + ': cannot load ' + shown + ': ' + error.message);
+        var said = embedded ? ZapovikErrors.damagedFile : error.fromAnotherBuild ? ZapovikErrors.mixedBuilds
+                                                                                 : ZapovikErrors.notLoaded;
+        zapovikSay(said, 'cannot load ' + shown + ': ' + error.message);
       });
     return {};
   };
   Module['onAbort'] = function (what) {
-    zapovikShowError(zapovikProgramName + ': ' + what);
+    zapovikSay(ZapovikErrors.stopped, what);
   };
   Module['onExit'] = function (status) {
     document.documentElement.dataset.exitStatus = status;
@@ -88,7 +127,7 @@
   // says which in a line, and shows no window drawn without it.
   var zapovikPageLoaded = (function () {
     var fail = function (url) {
-      return Promise.reject(new Error(zapovikProgramName + ': cannot load ' + url));
+      return Promise.reject(new Error('cannot load ' + url));
     };
     // A style sheet that did not load has no rules, or none that can be read.
     var rulesOf = function (sheet) {
@@ -126,7 +165,8 @@
   Module['preRun'] = [function () {
     addRunDependency('page');
     zapovikPageLoaded.then(function () { removeRunDependency('page'); }, function (error) {
-      zapovikShowError(error.message);
+      zapovikSay(document.getElementById('zapovik-code') ? ZapovikErrors.damagedFile : ZapovikErrors.notLoaded,
+                 error.message);
     });
   }];
   Module['onRuntimeInitialized'] = function () {

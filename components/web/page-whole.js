@@ -12,7 +12,9 @@
       var line = document.createElement('p');
       line.className = 'zapovik-error';
       line.setAttribute('role', 'alert');
-      line.textContent = program + ': this file is incomplete or damaged: download it again';
+      // The words of the program's own line for this (ZapovikErrors.damagedFile), which did not run.
+      line.textContent = program + ': цей файл неповний або пошкоджений. Завантажте його знову. ' +
+        '(the program in this file did not run)';
       document.body.append(line);
     }
   });

@@ -12,7 +12,9 @@
   var program = document.querySelector('body script[src]');
   if (program && !state.zapovik) {
     var url = program.src.replace(/[?#].*$/, '');
-    var text = url.replace(/^.*\//, '').replace(/\.js$/, '') + ': cannot load ' + url;
+    // The words of the program's own line for this (ZapovikErrors.notLoaded), which did not load.
+    var text = url.replace(/^.*\//, '').replace(/\.js$/, '') + ': не вдалося завантажити диктант. Оновіть сторінку, ' +
+      'а якщо не допоможе, повідомте тому, хто веде сайт. (cannot load ' + url + ')';
     console.error(text);
     var line = document.createElement('p');
     line.className = 'zapovik-error';

@@ -12,6 +12,7 @@ import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { chromium } from 'playwright-core';
 import { serve } from '../../scripts/serve-web.mjs';
+import { mixedBuilds, notLoaded } from './messages.mjs';
 import { copySite, makeNewBuild, oldBuild, workerOf } from './site.mjs';
 import { chromiumOptions, launchBrowser, openPage } from './support.mjs';
 
@@ -21,13 +22,13 @@ const fonts = Object.keys(workerOf(otherBuild).files).filter((file) => file.star
 
 const cases = [
   ['the slider page with the .wasm of another build', (site) => fs.copyFileSync(path.join(otherBuild, 'zapovik.wasm'), path.join(site, 'zapovik.wasm')),
-    (url) => [`zapovik: cannot load ${url}zapovik.wasm: it is not from the build of zapovik.js`]],
+    (url) => [mixedBuilds('zapovik', `cannot load ${url}zapovik.wasm: it is not from the build of zapovik.js`)]],
   ['the fixed page with the .js of another build', (site) => fs.copyFileSync(path.join(otherBuild, 'zapovik-fixed.js'), path.join(site, 'zapovik-fixed.js')),
-    (url) => [`zapovik-fixed: cannot load ${url}zapovik-fixed.wasm: it is not from the build of zapovik-fixed.js`]],
-  ['a page without its .wasm', remove('zapovik.wasm'), (url) => [`zapovik: cannot load ${url}zapovik.wasm: 404 Not Found`]],
-  ['a page without its .js', remove('zapovik.js'), (url) => [`zapovik: cannot load ${url}zapovik.js`]],
-  ['a page without its style sheet', remove('window.css'), (url) => [`zapovik: cannot load ${url}window.css`]],
-  ['a page without its fonts', remove('fonts'), (url) => fonts.map((font) => `zapovik: cannot load ${url}${font}`)],
+    (url) => [mixedBuilds('zapovik-fixed', `cannot load ${url}zapovik-fixed.wasm: it is not from the build of zapovik-fixed.js`)]],
+  ['a page without its .wasm', remove('zapovik.wasm'), (url) => [notLoaded('zapovik', `cannot load ${url}zapovik.wasm: 404 Not Found`)]],
+  ['a page without its .js', remove('zapovik.js'), (url) => [notLoaded('zapovik', `cannot load ${url}zapovik.js`)]],
+  ['a page without its style sheet', remove('window.css'), (url) => [notLoaded('zapovik', `cannot load ${url}window.css`)]],
+  ['a page without its fonts', remove('fonts'), (url) => fonts.map((font) => notLoaded('zapovik', `cannot load ${url}${font}`))],
 ];
 
 describe('a site copied in part, or mixed from two builds', () => {
@@ -90,7 +91,7 @@ describe('on plain http', () => {
     const page = await openPage(browser, { url }, 'zapovik.html', { waitForWindow: false, context: { serviceWorkers: 'allow' } });
     const shown = page.getByRole('alert');
     await shown.waitFor();
-    assert.deepEqual(await shown.allTextContents(), [`zapovik: cannot load ${url}zapovik.wasm: it is not from the build of zapovik.js`]);
+    assert.deepEqual(await shown.allTextContents(), [mixedBuilds('zapovik', `cannot load ${url}zapovik.wasm: it is not from the build of zapovik.js`)]);
     assert.equal(await page.locator('.zapovik-window').count(), 0, 'no window');
     await page.context().close();
     await server.close();

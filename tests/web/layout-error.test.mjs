@@ -9,6 +9,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { after, test } from 'node:test';
+import { cannotStart, notLoaded } from './messages.mjs';
 import { buildFolder, exitStatus, servedPagesInTheEngine } from './support.mjs';
 
 // The site as the build makes it, and a copy of its pages without zapovik.wasm: a site
@@ -29,8 +30,9 @@ const shownErrors = (tab) =>
   })));
 
 const cases = [
-  ['zapovik-without-layout', 'zapovik-without-layout: form resource TFORM1 not found'],
-  ['zapovik-broken-layout', 'zapovik-broken-layout: line 5, column 5: Button1.OnClick: unknown handler Button1Clik'],
+  ['zapovik-without-layout', cannotStart('zapovik-without-layout', 'form resource TFORM1 not found')],
+  ['zapovik-broken-layout',
+    cannotStart('zapovik-broken-layout', 'line 5, column 5: Button1.OnClick: unknown handler Button1Clik')],
 ];
 
 for (const [program, line] of cases) {
@@ -49,7 +51,7 @@ test('a page whose .wasm the server does not have', async () => {
   const server = await session.serveAgain({ folder: partial });
   const tab = await session.open('app/zapovik.html', { waitForWindow: false, server });
   await tab.waitForFunction(() => document.querySelector('.zapovik-error') !== null);
-  const line = `zapovik: cannot load ${server.url}app/zapovik.wasm: 404 Not Found`;
+  const line = notLoaded('zapovik', `cannot load ${server.url}app/zapovik.wasm: 404 Not Found`);
   assert.deepEqual(await shownErrors(tab), [{ text: line, shown: true, role: 'alert' }]);
   assert.equal(await tab.evaluate(() => document.querySelectorAll('.zapovik-window').length), 0);
   const problems = await tab.problems();

@@ -14,6 +14,7 @@ import { pathToFileURL } from 'node:url';
 import { launchEngine } from './engines/index.mjs';
 import { fill, folderAlone, markedWords, openMaker, press, probeSource, problems, saveDictation, savedCount, savedText }
   from './maker.mjs';
+import { cannotStart, damagedFile } from './messages.mjs';
 import { withScriptBefore } from './one-file-page.mjs';
 import { engineName, launchBrowser, onlyInChromium } from './support.mjs';
 
@@ -157,23 +158,26 @@ describe('a saved page whose dictation was damaged shows the error line, and no 
     await maker.close();
   });
   const dictationAt = () => page.indexOf(Buffer.from('data-zapovik-resource="DICTATION"'));
+  // A file cut short lacks the program too.
   const damaged = {
-    'a letter changed in the dictation': () => {
+    'a letter changed in the dictation': [() => {
       const copy = Buffer.from(page);
       const at = copy.indexOf(Buffer.from('">'), dictationAt()) + 10;
       copy[at] = copy[at] === 0x41 ? 0x42 : 0x41;
       return copy;
-    },
-    'cut in the dictation': () => page.subarray(0, dictationAt() + 120),
+    }, cannotStart('zapovik-own', 'у цьому файлі немає диктанту, або його пошкоджено: збережіть диктант знову ' +
+      '(the DICTATION resource is missing or fails its CRC-32)')],
+    'cut in the dictation': [() => page.subarray(0, dictationAt() + 120),
+      damagedFile('zapovik-own', 'the program in this file did not run')],
   };
-  for (const [what, content] of Object.entries(damaged)) {
+  for (const [what, [content, expected]] of Object.entries(damaged)) {
     test(what, async () => {
       const file = path.join(folderAlone(), 'dyktant.html');
       fs.writeFileSync(file, content());
       const tab = await engine.open(pathToFileURL(file).href, {});
       const line = await tab.waitForFunction(() => document.querySelector('.zapovik-error')?.textContent, undefined,
         { timeout: 10000 });
-      assert.match(line, /^zapovik-own: /);
+      assert.equal(line, expected);
       assert.equal(await tab.evaluate(() => document.querySelectorAll('.zapovik-window:not([hidden])').length), 0);
       await tab.close();
     });

@@ -16,6 +16,7 @@ import { setTimeout as sleep } from 'node:timers/promises';
 import { pathToFileURL } from 'node:url';
 import { serve } from '../../scripts/serve-web.mjs';
 import { launchEngine } from './engines/index.mjs';
+import { damagedFile, noWebAssembly, oldBrowser } from './messages.mjs';
 import { clickOn, decoyInThePage, withScriptBefore } from './one-file-page.mjs';
 import { temporaryFolder } from './site.mjs';
 import { assertOnTime, engineName, exitStatus, onlyInChromium, siteFolder, stepTimes, textsOutsideTheirBoxes } from './support.mjs';
@@ -163,8 +164,33 @@ describe('a damaged page shows the error line, and no window', { concurrency: tr
       const { tab } = await openFile(copyAlone(pageOf('zapovik'), content));
       const line = await tab.waitForFunction(() => document.querySelector('.zapovik-error')?.textContent, undefined,
         { timeout: 10000 });
-      assert.match(line, /^zapovik: /);
+      assert.ok(line.startsWith(damagedFile('zapovik', '').replace(/\)$/, '')), line);
       assert.equal(await tab.evaluate(() => document.querySelectorAll('.zapovik-window:not([hidden])').length), 0);
+      await tab.close();
+    });
+  }
+});
+
+// The page of one file runs WebAssembly only: where the browser has none, or its policy's
+// 'wasm-unsafe-eval' is not known (Safari before 16), or the browser lacks what the page
+// uses, it says in Ukrainian which browsers it needs.
+const refusingBrowsers = [
+  ['WebAssembly removed', (content) => withScriptBefore(content, 'delete window.WebAssembly;'),
+    (line) => assert.equal(line, noWebAssembly('zapovik', 'WebAssembly is not available'))],
+  ['a policy that does not let WebAssembly in', (content) => content.replace(" 'wasm-unsafe-eval'", ''),
+    (line) => assert.ok(line.startsWith(noWebAssembly('zapovik', 'WebAssembly is refused: ').replace(/\)$/, '')), line)],
+  ['no fetch', (content) => withScriptBefore(content, 'delete window.fetch;'),
+    (line) => assert.equal(line, oldBrowser('zapovik', 'missing: fetch'))],
+];
+
+describe('a browser that cannot run the page says which browsers it needs', { concurrency: true }, () => {
+  for (const [what, change, expect] of refusingBrowsers) {
+    test(what, async () => {
+      const { tab } = await openFile(copyAlone(pageOf('zapovik'), change(original('zapovik').toString('utf8'))));
+      const line = await tab.waitForFunction(() => document.querySelector('.zapovik-error')?.textContent, undefined,
+        { timeout: 10000 });
+      expect(line);
+      assert.equal(await tab.evaluate(() => document.querySelectorAll('.zapovik-window').length), 0, 'no window');
       await tab.close();
     });
   }

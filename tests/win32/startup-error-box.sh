@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 Zapovik contributors
 # SPDX-License-Identifier: MIT
 # A Windows program that cannot start says why in a message box with the error icon, in the
-# same one line that it writes to stderr; Enter closes the box, and the process exits 1.
+# same one line, in Ukrainian, that it writes to stderr; Enter closes the box, and the process exits 1.
 #   startup-error-box.sh TITLE CHECK-COMMAND... -- PROGRAM-COMMAND...
 # TITLE is the box's title, CHECK-COMMAND runs the Windows checker, PROGRAM-COMMAND the program.
 set -euo pipefail
@@ -28,7 +28,8 @@ echo "$seen"
 line=$(tr -d '\r' <"$errors")
 echo "stderr: $line"
 [ "$(printf '%s\n' "$line" | grep -c .)" -eq 1 ] || fail "expected one line on stderr"
-grep -q 'TFORM1' <<<"$line" || fail "the error does not name TFORM1"
+expected="$title: не вдалося запустити диктант: form resource TFORM1 not found"
+[ "$line" = "$expected" ] || fail "expected: $expected"
 [ "$(sed -n 's/^Text=//p' <<<"$seen")" = "$line" ] || fail "the box does not say what stderr says"
 red=$(sed -n 's/^IconRedPercent=//p' <<<"$seen")
 [ "${red:-0}" -ge 20 ] || fail "the box shows no error icon (${red:-no} % of its icon is red)"
