@@ -43,7 +43,9 @@ fi
 package "$second"
 
 failures=0
-for file in build/default/app/zapovik build/default/app/zapovik-fixed package/zapovik_1.0.0_amd64.deb; do
+# The .deb as cpack names it, for the Debian release that builds it.
+deb=$(cd "$first" && echo package/zapovik_*.deb)
+for file in build/default/app/zapovik build/default/app/zapovik-fixed "$deb"; do
   if cmp "$first/$file" "$second/$file"; then
     echo "PASS: $file is the same in both builds"
   else
