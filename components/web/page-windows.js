@@ -13,10 +13,23 @@ var ZapovikWindows = (function () {
     return made;
   };
 
+  // «На весь екран» (projector mode): the main window filling the screen, scaled up as a
+  // display scale would scale it. The browser's full screen where it has one; where it has
+  // none (an iPhone), the page's viewport. The page's own control for it sits at the top,
+  // outside the window, in the strip kept for it; Esc, or the control again, leaves.
+  var projector = { on: false, control: null, strip: 44 };
+
+  // A page of its own, not the maker's frame that tries a dictation, fits its window to a
+  // viewport no larger than a tablet's, each way up: a phone or tablet, held either way.
+  var fitsTheViewport = function (view) {
+    return projector.on || (window.self === window.top && view.clientWidth <= 1024 && view.clientHeight <= 1024);
+  };
+
   // A window stays at its stored place where it fits the page's viewport whole there, as
   // on a desktop; else it moves as little as it must to be whole; where it cannot be whole
-  // at all (a phone held upright), it is centred and scaled down to fit, as a display scale
-  // would scale it, its layout's own coordinates unchanged.
+  // at all, it is centred and scaled down to fit. Where the viewport is fitted (above), the
+  // window is scaled up or down to fill it below the control's strip, centred. A scale is a
+  // display scale's: the layout's own coordinates unchanged, the text drawn at its size.
   var place = function (entry) {
     var frame = entry.frame;
     if (frame.hidden || !entry.stored) {
@@ -28,7 +41,12 @@ var ZapovikWindows = (function () {
     var left = entry.stored.left;
     var top = entry.stored.top;
     var scale = Math.min(1, view.clientWidth / width, view.clientHeight / height);
-    if (scale < 1) {
+    if (entry.namesThePage && fitsTheViewport(view)) {
+      var below = view.clientHeight - projector.strip;
+      scale = Math.min(view.clientWidth / width, below / height);
+      left = (view.clientWidth - width * scale) / 2;
+      top = projector.strip + (below - height * scale) / 2;
+    } else if (scale < 1) {
       left = (view.clientWidth - width * scale) / 2;
       top = (view.clientHeight - height * scale) / 2;
     } else {
@@ -37,7 +55,50 @@ var ZapovikWindows = (function () {
     }
     frame.style.left = left + 'px';
     frame.style.top = top + 'px';
-    frame.style.transform = scale < 1 ? 'scale(' + scale + ')' : '';
+    frame.style.transform = scale !== 1 ? 'scale(' + scale + ')' : '';
+  };
+
+  var placeAll = function () {
+    table.forEach(place);
+  };
+
+  var project = function (on) {
+    if (projector.on === on) {
+      return;
+    }
+    projector.on = on;
+    document.documentElement.classList.toggle('zapovik-projecting', on);
+    projector.control.textContent = on ? 'Звичайний розмір' : 'На весь екран';
+    var fullScreen = document.documentElement.requestFullscreen && document.fullscreenEnabled;
+    if (on && fullScreen && !document.fullscreenElement) {
+      // Without the browser's full screen (refused, or none), the viewport is still filled.
+      document.documentElement.requestFullscreen().catch(function () {});
+    } else if (!on && document.fullscreenElement) {
+      document.exitFullscreen().catch(function () {});
+    }
+    placeAll();
+  };
+
+  var makeProjectorControl = function (signal) {
+    var control = element('button', 'zapovik-projector');
+    control.type = 'button';
+    control.textContent = 'На весь екран';
+    control.hidden = true;
+    control.addEventListener('click', function () { project(!projector.on); }, { signal: signal });
+    // The browser's own Esc, or F11 toggled off, ends its full screen; the page's mode with it.
+    document.addEventListener('fullscreenchange', function () {
+      if (!document.fullscreenElement) {
+        project(false);
+      }
+      placeAll();
+    }, { signal: signal });
+    document.addEventListener('keydown', function (event) {
+      if (event.key === 'Escape' && projector.on) {
+        project(false);
+      }
+    }, { signal: signal });
+    document.body.append(control);
+    projector.control = control;
   };
 
   return {
@@ -65,11 +126,20 @@ var ZapovikWindows = (function () {
       frame.append(titleBar, entry.client);
       frame.hidden = true;
       document.body.append(frame);
+      if (namesThePage && window.self === window.top) {
+        makeProjectorControl(entry.listeners.signal);
+        entry.control = projector.control;
+      }
       table.set(peer, entry);
     },
 
     destroy: function (peer) {
       var entry = table.get(peer);
+      if (entry.control) {
+        project(false);
+        entry.control.remove();
+        projector.control = null;
+      }
       entry.listeners.abort();
       entry.frame.remove();
       table.delete(peer);
@@ -100,6 +170,9 @@ var ZapovikWindows = (function () {
     setVisible: function (peer, visible) {
       var entry = table.get(peer);
       entry.frame.hidden = !visible;
+      if (entry.control) {
+        entry.control.hidden = !visible;
+      }
       place(entry);
     },
 

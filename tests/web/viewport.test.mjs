@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 // The pages on phones and tablets, in Chromium's mobile emulation with touch: the window
-// whole on every viewport (at its stored place where it fits there, moved as little as it
-// must where it fits elsewhere, centred and scaled down where it does not fit at all), every
+// whole on every viewport (scaled to fill a phone's or a tablet's, on a desktop's at its
+// stored place where it fits there, moved as little as it must where it fits elsewhere), every
 // text in its box, no sideways scroll, a refit on turning the device, and a tap and a drag
 // as good as the mouse.
 import assert from 'node:assert/strict';
@@ -29,8 +29,16 @@ const devices = [
 ];
 const mobile = (viewport) => ({ viewport, isMobile: true, hasTouch: true, deviceScaleFactor: 2 });
 
-// Where the window should be on a viewport, from its frame's own size.
+// Where the window should be on a viewport, from its frame's own size. A viewport no larger
+// than a tablet's, each way up, has the window scaled to fill it, up or down, below the strip
+// at the top kept for «На весь екран»; a larger one has it as on a desktop.
+const controlStrip = 44;
 function expectedPlace({ left, top }, { width, height }, viewport) {
+  if (viewport.width <= 1024 && viewport.height <= 1024) {
+    const below = viewport.height - controlStrip;
+    const scale = Math.min(viewport.width / width, below / height);
+    return { left: (viewport.width - width * scale) / 2, top: controlStrip + (below - height * scale) / 2, scale };
+  }
   const scale = Math.min(1, viewport.width / width, viewport.height / height);
   if (scale < 1) {
     return { left: (viewport.width - width * scale) / 2, top: (viewport.height - height * scale) / 2, scale };
