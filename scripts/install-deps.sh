@@ -49,6 +49,12 @@ test_packages=(
   chromium firefox-esr webkit2gtk-driver
   gpg gpg-agent
   qemu-user
+  # The hosts that the release folder is served by in its test, each started by the test on
+  # a port of its own: apache2-bin is Apache's server without the service, and media-types
+  # the types it reads. nginx and lighttpd come with theirs, which their installation starts
+  # only where an init system runs: a chroot has none (invoke-rc.d finds no runlevel), so
+  # CI's plain system starts neither, and nothing takes its port 80.
+  nginx lighttpd apache2-bin media-types
 )
 # The ARM builds: Debian's cross compilers and each architecture's own packages beside the
 # build machine's (multiarch), which qemu-user runs the programs and their tests with.

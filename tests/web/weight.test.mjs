@@ -56,7 +56,8 @@ test('the whole site, as served with gzip, is at most 200 KB', async () => {
 // Mail and messengers send a file as it is: each page that holds all it needs (the two
 // programs' and the maker's of a teacher's own dictation) is at most 300 KB, uncompressed.
 test('each page that holds all it needs is at most 300 KB', () => {
-  const pages = fs.readdirSync(path.join(site, 'download'));
+  // download/ holds them beside its page «Завантажити» and their sums.
+  const pages = fs.readdirSync(path.join(site, 'download')).filter((name) => name.endsWith('.html') && name !== 'index.html');
   assert.equal(pages.length, 3, pages.join(', '));
   for (const page of pages) {
     const size = fs.statSync(path.join(site, 'download', page)).size;
