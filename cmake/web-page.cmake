@@ -225,13 +225,25 @@ function(zapovik_web_page target)
 endfunction()
 
 # A web program as PROGRAM.js beside its PROGRAM.wasm, the one for the other: its page
-# refuses a .wasm that is not the one this .js was linked with.
+# refuses a .wasm that is not the one this .js was linked with, and the same of its build as
+# JavaScript, where it has one (ZAPOVIK_JAVASCRIPT_BUILD, web-javascript-build.cmake).
 function(zapovik_web_program target)
   set_target_properties(${target} PROPERTIES SUFFIX .js)
   add_custom_command(TARGET ${target} POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${target}> -P ${PROJECT_SOURCE_DIR}/cmake/web-wasm-integrity.cmake
+    COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${target}>
+            -DJAVASCRIPT=$<TARGET_PROPERTY:${target},ZAPOVIK_JAVASCRIPT_BUILD>
+            -P ${PROJECT_SOURCE_DIR}/cmake/web-wasm-integrity.cmake
     VERBATIM)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/cmake/web-wasm-integrity.cmake)
+endfunction()
+
+# A web program built as JavaScript alone (ZAPOVIK_WEB_JAVASCRIPT), which another build's
+# page loads in place of its own where WebAssembly is refused: it knows it is that build
+# (page-javascript.js), and has no .wasm to check.
+function(zapovik_web_javascript_program target)
+  set_target_properties(${target} PROPERTIES SUFFIX .js)
+  target_link_options(${target} PRIVATE "SHELL:--pre-js ${ZAPOVIK_WEB_DIR}/page-javascript.js")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${ZAPOVIK_WEB_DIR}/page-javascript.js)
 endfunction()
 
 # A web program as one page that holds all it needs (web-whole-page.py): its script, its

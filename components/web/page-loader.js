@@ -13,9 +13,10 @@
   var zapovikProgramName = document.currentScript.dataset.program ||
     zapovikScript.replace(/^.*\//, '').replace(/\.js$/, '');
 
-  // The build writes here the hash of the .wasm this program was linked with
-  // (cmake/web-wasm-integrity.cmake).
+  // The build writes here the hash of the .wasm this program was linked with, and of the same
+  // program built as JavaScript alone, where the page has one (cmake/web-wasm-integrity.cmake).
   var zapovikWasmIntegrity = '@ZAPOVIK_WASM_INTEGRITY@';
+  var zapovikJavaScriptIntegrity = '@ZAPOVIK_JAVASCRIPT_INTEGRITY@';
 
   // The page's one signal to its other scripts (the site's, packaging/web/site.js; the page of
   // one file's, page-whole.js): <html data-zapovik> is "loading" from the moment this script
@@ -71,13 +72,30 @@
   // WebAssembly. A page that cannot have it (opened as a file, the server gone), or gets code
   // of another build (a site copied in part, a file changed), says so in a line, rather than
   // stay blank or run a program whose halves do not belong together.
-  Module['instantiateWasm'] = function (imports, receiveInstance) {
+  // Where WebAssembly is refused, a page that has its program built as JavaScript alone
+  // (PROGRAM-js.js beside PROGRAM.js) runs that, checked against its hash: only then is it
+  // fetched. It is the whole program, which starts afresh; this one goes no further.
+  var zapovikRunAsJavaScript = function () {
+    var script = document.createElement('script');
+    script.src = zapovikScript.replace(/\.js$/, '-js.js');
+    script.integrity = zapovikJavaScriptIntegrity;
+    script.dataset.program = zapovikProgramName;
+    script.addEventListener('error', function () {
+      zapovikSay(ZapovikErrors.notLoaded, 'cannot load ' + script.src);
+    });
+    document.body.appendChild(script);
+  };
+  Module['instantiateWasm'] = Module['zapovikBuiltAsJavaScript'] ? undefined : function (imports, receiveInstance) {
     var embedded = document.getElementById('zapovik-code');
     var url = embedded ? 'data:application/wasm;base64,' + embedded.textContent.trim()
                        : zapovikScript.replace(/\.js$/, '.wasm');
     var shown = embedded ? 'the code in this page' : url;
     var build = embedded ? 'this page' : zapovikProgramName + '.js';
     var refused = webAssemblyRefusal();
+    if (refused && !embedded && /^sha256-/.test(zapovikJavaScriptIntegrity)) {
+      zapovikRunAsJavaScript();
+      return {};
+    }
     if (refused) {
       zapovikSay(ZapovikErrors.noWebAssembly, refused);
       return {};
