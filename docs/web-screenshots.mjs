@@ -7,12 +7,16 @@
 // start-up error; of a phone's screen, upright and turned, and of the front page; of the
 // maker of a teacher's own dictation, the answer sheet it prints and the window of the page it
 // saves; and, in Firefox and WebKit, of the window at its main screens; and, in all three, of
-// the page that holds all it needs, opened as a file. Needs the web build (scripts/test-web.sh).
-//   node docs/web-screenshots.mjs
+// the page that holds all it needs, opened as a file; and the page «Завантажити» of a release
+// folder. Needs the web build (scripts/test-web.sh), and for that page a release folder
+// (scripts/release.sh OUT), named in ZAPOVIK_RELEASE_FOLDER.
+//   [ZAPOVIK_RELEASE_FOLDER=OUT] node docs/web-screenshots.mjs
+import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { fileURLToPath, pathToFileURL } from 'node:url';
+import { serve } from '../scripts/serve-web.mjs';
 import { launchEngine } from '../tests/web/engines/index.mjs';
 import { withScriptBefore } from '../tests/web/one-file-page.mjs';
 import { temporaryFolder } from '../tests/web/site.mjs';
@@ -79,6 +83,23 @@ async function frontPage() {
   const page = await openPage(browser, server, 'app/index.html', { waitForWindow: false, context: { viewport: { width: 640, height: 240 } } });
   await page.screenshot({ path: path.join(out, 'web-front-page.png'), fullPage: true });
   await page.context().close();
+}
+
+// The page «Завантажити» of a release folder, served, whole, in a window as wide as a small
+// laptop's; in 32 colours, which its text needs no more of, for a third of the bytes.
+async function downloadPage() {
+  const folder = process.env.ZAPOVIK_RELEASE_FOLDER;
+  if (!folder) {
+    console.log('no release folder in ZAPOVIK_RELEASE_FOLDER: no screenshot of the page «Завантажити»');
+    return;
+  }
+  const release = await serve(folder, 0);
+  const page = await openPage(browser, release, 'download/index.html', { waitForWindow: false, context: { viewport: { width: 760, height: 400 } } });
+  const file = path.join(out, 'web-download-page.png');
+  await page.screenshot({ path: file, fullPage: true });
+  execFileSync('convert', [file, '-strip', '+dither', '-colors', '32', '-define', 'png:compression-level=9', `PNG8:${file}`]);
+  await page.context().close();
+  await release.close();
 }
 
 // The maker, opened as a file, with a dictation of the teacher's; its answer sheet as the
@@ -175,7 +196,7 @@ async function fromAFile(engineName) {
 }
 
 await Promise.all([dictation('zapovik', 2), dictation('zapovik-fixed', 8), startupError(), onAPhone(), frontPage(), maker(),
-  inEngine('firefox'), inEngine('webkit')]);
+  downloadPage(), inEngine('firefox'), inEngine('webkit')]);
 for (const engineName of ['chromium', 'firefox', 'webkit']) {
   await fromAFile(engineName);
 }

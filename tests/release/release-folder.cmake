@@ -27,5 +27,10 @@ foreach(host nginx lighttpd apache python)
     COMMAND ${ZAPOVIK_PYTHON} ${here}/folder-served.py ${host} ${link})
   list(APPEND checks release/folder-served-by-${host})
 endforeach()
+# The site's own pages of the folder, in Chromium.
+zapovik_add_test(NAME release/folder-pages-in-chromium TIMEOUT 120
+  COMMAND ${ZAPOVIK_NODE} --test ${here}/site-pages.test.mjs)
+set_tests_properties(release/folder-pages-in-chromium PROPERTIES ENVIRONMENT ZAPOVIK_RELEASE_FOLDER=${link}/release)
+list(APPEND checks release/folder-pages-in-chromium)
 set_tests_properties(${checks} PROPERTIES FIXTURES_REQUIRED release-folder RESOURCE_GROUPS processors:1)
 set_tests_properties(release/folder-made release/folder-removed ${checks} PROPERTIES LABELS release SKIP_RETURN_CODE 77)
