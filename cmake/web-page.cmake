@@ -4,8 +4,9 @@
 # Makes a web program a page: PROGRAM.html beside its .js and .wasm, with the style sheets,
 # the icons and the fonts (and their licences) that every page of that folder shares.
 # Usage: zapovik_web_page(target [SITE] [DESCRIPTION text])
-# A page of the site (SITE) links the site's manifest and script (packaging/web); its
-# DESCRIPTION is what a search engine or a shared link shows of it. The
+# A page of the site (SITE) links the site's manifest and script (packaging/web), and shows its
+# window before its code has arrived; its DESCRIPTION is what a search engine or a shared link
+# shows of it. The
 # program's target then has ZAPOVIK_WEB_FOLDER, its folder, and ZAPOVIK_WEB_ASSETS, the
 # target of the shared files, whose ZAPOVIK_PAGE_FILES are the files the pages load and
 # ZAPOVIK_LICENCES the fonts' licences.
@@ -24,6 +25,8 @@ set(ZAPOVIK_WEB_GENERATED ${PROJECT_BINARY_DIR}/web-page)
 # runs the font tools, whatever python3 comes first.
 find_program(ZAPOVIK_PYFTSUBSET pyftsubset PATHS /usr/bin NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 find_program(ZAPOVIK_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+# Emscripten's own Node runs a page's program at build time (web-stored-window.mjs).
+find_program(ZAPOVIK_NODE node REQUIRED NO_CMAKE_FIND_ROOT_PATH)
 
 # The font file of that name in the first of the packages that holds one, as dpkg lists
 # their files, and that package.
@@ -222,6 +225,14 @@ function(zapovik_web_page target)
   add_dependencies(${target} zapovik-web-assets-${key})
   set_target_properties(${target} PROPERTIES ZAPOVIK_WEB_FOLDER ${directory} ZAPOVIK_WEB_ASSETS zapovik-web-assets-${key})
   zapovik_web_program(${target})
+  # A page of the site has its window drawn before its code has arrived, from the calls the
+  # program makes to draw it.
+  if(arg_SITE)
+    add_custom_command(TARGET ${target} POST_BUILD
+      COMMAND ${ZAPOVIK_NODE} ${PROJECT_SOURCE_DIR}/cmake/web-stored-window.mjs $<TARGET_FILE:${target}>
+      VERBATIM)
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/cmake/web-stored-window.mjs)
+  endif()
 endfunction()
 
 # A web program as PROGRAM.js beside its PROGRAM.wasm, the one for the other: its page

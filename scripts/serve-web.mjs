@@ -93,17 +93,19 @@ function withProbe(page) {
 // each request it answered: its path, its status, when it came (ms since the epoch, as a
 // page's performance.timeOrigin + performance.now()) and the bytes written for it, status
 // line and headers included. onRequest(method, url), where given, hears of every request
-// for the site.
+// for the site; holdBack(path), where given, may return a promise that the answer to a
+// request of that path waits for, as a slow network's would.
 const compressible = /^(text\/|font\/ttf|application\/(wasm|json|manifest\+json))/;
 
-export function serve(folder, port = 0, { gzip = false, record = false, probe, onRequest } = {}) {
+export function serve(folder, port = 0, { gzip = false, record = false, probe, onRequest, holdBack } = {}) {
   const root = fs.realpathSync(folder);
   const served = [];
-  const server = http.createServer((request, response) => {
+  const server = http.createServer(async (request, response) => {
     if (probe && probeRequest(probe, request, response)) {
       return;
     }
     onRequest?.(request.method, request.url);
+    await holdBack?.(new URL(request.url, 'http://127.0.0.1').pathname);
     if (record) {
       const arrived = performance.timeOrigin + performance.now();
       // A connection carries one response at a time, so what it wrote meanwhile is this one's.

@@ -60,6 +60,9 @@
     ZapovikErrors.say(zapovikProgramName, said, reason);
   };
   Module['printErr'] = zapovikShowError;
+  if (zapovikMissing.length === 0) {
+    ZapovikStoredWindow.draw();
+  }
   if (zapovikMissing.length > 0) {
     zapovikSay(ZapovikErrors.oldBrowser, 'missing: ' + zapovikMissing.join(', '));
     Module['instantiateWasm'] = function () { return {}; };

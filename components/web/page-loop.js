@@ -25,6 +25,7 @@ var ZapovikLoop = (function () {
   return {
     // A program whose main() waits (the backend suite's) gives its status later.
     start: function () {
+      ZapovikStoredWindow.takeOver();
       Promise.resolve(Module['_main'](0, 0)).then(function (returned) {
         status = returned;
         endIfDone();

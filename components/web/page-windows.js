@@ -82,7 +82,7 @@ var ZapovikWindows = (function () {
   var makeProjectorControl = function (signal) {
     var control = element('button', 'zapovik-projector');
     control.type = 'button';
-    control.textContent = 'На весь екран';
+    control.textContent = projector.on ? 'Звичайний розмір' : 'На весь екран';
     control.hidden = true;
     control.addEventListener('click', function () { project(!projector.on); }, { signal: signal });
     // The browser's own Esc, or F11 toggled off, ends its full screen; the page's mode with it.
@@ -111,7 +111,12 @@ var ZapovikWindows = (function () {
       var entry = { frame: frame, caption: caption, client: element('div', 'zapovik-client'), namesThePage: namesThePage,
                     listeners: new AbortController() };
       var options = { signal: entry.listeners.signal };
-      close.addEventListener('click', function () { Module['_zapovik_window_closed'](peer); }, options);
+      // The window drawn before the program runs (page-stored-window.js) has none to tell yet.
+      close.addEventListener('click', function () {
+        if (Module['_zapovik_window_closed']) {
+          Module['_zapovik_window_closed'](peer);
+        }
+      }, options);
       // Placed anew on resizing the browser and on turning the device, while the window lasts.
       window.addEventListener('resize', function () { place(entry); }, options);
       caption.id = 'zapovik-caption-' + peer;
@@ -133,10 +138,14 @@ var ZapovikWindows = (function () {
       table.set(peer, entry);
     },
 
-    destroy: function (peer) {
+    // The page leaves its full screen with the program's window, not with the window drawn
+    // before the program ran, which the program's takes over.
+    destroy: function (peer, how) {
       var entry = table.get(peer);
       if (entry.control) {
-        project(false);
+        if (!how || how.leavingFullScreen) {
+          project(false);
+        }
         entry.control.remove();
         projector.control = null;
       }

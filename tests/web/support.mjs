@@ -89,10 +89,11 @@ export function servedPagesInTheEngine({ folder } = {}) {
   };
   const session = {
     // Another server, of these pages or another folder's, for a test that must hear every
-    // request of its own page (onRequest(method, url)) or serve a site of its own; one that
-    // a failed test left open closes with the suite.
-    async serveAgain({ folder: other = folder, onRequest } = {}) {
-      const server = await servePages({ folder: other, probe, onRequest });
+    // request of its own page (onRequest(method, url)), hold one back (holdBack(path), as
+    // serve-web.mjs's) or serve a site of its own; one that a failed test left open closes
+    // with the suite.
+    async serveAgain({ folder: other = folder, onRequest, holdBack } = {}) {
+      const server = await servePages({ folder: other, probe, onRequest, holdBack });
       const close = server.close;
       server.close = () => {
         others.delete(server);
