@@ -5,7 +5,8 @@
 # byte, and in its download/ each platform's packages, byte for byte as that platform's own
 # cpack makes them, and the other Debian release's .deb, each .deb named as its control says;
 # beside them SHA256SUMS, which sha256sum -c accepts, its signature by a throw-away GPG key,
-# and the page «Завантажити», and nothing else. The web zip alone sums its pages of one file.
+# and the page «Завантажити», and nothing else; the service worker keeps none of them. The web
+# zip alone sums its pages of one file.
 # With a throw-away code-signing key, its Windows MSI and programs verify. It refuses a folder
 # that holds files already.
 #   release-folder.sh SOURCE-DIR BUILDS-DIR LINK OPENSSL OSSLSIGNCODE
@@ -76,6 +77,10 @@ summed=$(awk '{ print $2 }' "$release/download/SHA256SUMS" | sorted)
 [ "$summed" = "$(printf '%s\n' "${packages[@]}" | sorted)" ] || fail "SHA256SUMS lists $summed"
 gpg --batch --quiet --verify "$release/download/SHA256SUMS.asc" "$release/download/SHA256SUMS" 2>"$work/gpg.log" ||
   { cat "$work/gpg.log" >&2; fail "SHA256SUMS.asc does not verify"; }
+
+# The service worker keeps the site's own files, and nothing of download/: a visit downloads
+# no package.
+! grep -q '"download/' "$release/service-worker.js" || fail "the service worker keeps files of download/"
 
 # The web zip alone: its page «Завантажити» is of its pages of one file, which its sums list.
 (cd "$work/site/download" && sha256sum --quiet -c SHA256SUMS) || fail "sha256sum -c SHA256SUMS of the web zip"
