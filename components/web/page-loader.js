@@ -53,10 +53,12 @@
   };
   var zapovikShowError = function (text) {
     zapovikSettle();
+    ZapovikStoredWindow.leave();
     ZapovikErrors.show(text);
   };
   var zapovikSay = function (said, reason) {
     zapovikSettle();
+    ZapovikStoredWindow.leave();
     ZapovikErrors.say(zapovikProgramName, said, reason);
   };
   Module['printErr'] = zapovikShowError;

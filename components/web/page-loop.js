@@ -25,7 +25,7 @@ var ZapovikLoop = (function () {
   return {
     // A program whose main() waits (the backend suite's) gives its status later.
     start: function () {
-      ZapovikStoredWindow.takeOver();
+      ZapovikStoredWindow.leave();
       Promise.resolve(Module['_main'](0, 0)).then(function (returned) {
         status = returned;
         endIfDone();

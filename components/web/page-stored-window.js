@@ -9,8 +9,9 @@
 // that they are not ready yet (disabled), so a tap there before the program runs does
 // nothing, rather than be lost or counted twice; the close box waits for the program too.
 // Just before the program's main() runs, in the same task, so with no frame drawn between,
-// the drawn window goes, and the program makes its own (page-loop.js). A page of another
-// program's build that runs in its place (page-javascript.js) takes it over the same way.
+// the drawn window goes, and the program makes its own (page-loop.js); it goes too when the
+// error line says why the program cannot run (page-loader.js). The program's build that runs
+// in this one's place (page-javascript.js) takes it over the same way.
 var ZapovikStoredWindow = (function () {
   // The build writes the calls here, as JSON; a program without them draws nothing first.
   var recorded = '@ZAPOVIK_STORED_WINDOW@';
@@ -52,12 +53,13 @@ var ZapovikStoredWindow = (function () {
           side[method].apply(null, values);
         }
       });
-      document.addEventListener('zapovik-taking-over', forget, { once: true });
+      document.addEventListener('zapovik-window-drawn-first-leaves', forget, { once: true });
     },
 
-    // The program is about to make its window, whichever build of it runs.
-    takeOver: function () {
-      document.dispatchEvent(new Event('zapovik-taking-over'));
+    // The program is about to make its window, whichever build of it runs, or the error line
+    // says why there will be none.
+    leave: function () {
+      document.dispatchEvent(new Event('zapovik-window-drawn-first-leaves'));
     },
   };
 })();

@@ -17,15 +17,17 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 const site = path.join(process.env.ZAPOVIK_WEB_BUILD ?? path.resolve(here, '../../build/web'), 'app');
 const budget = 200_000;
 
-// The site's files: the build folder of the pages, less what the build keeps there for itself
-// and the pages in download/, which hold all they need and which no visit loads.
+// The site's files: the build folder of the pages, less what the build keeps there for itself,
+// the pages in download/, which hold all they need and which no visit loads, and the programs
+// built as JavaScript, which only a browser that refuses WebAssembly loads, in place of the
+// .wasm (PROGRAM-js.js, without-webassembly.test.mjs).
 function siteFiles(folder = '') {
   return fs.readdirSync(path.join(site, folder), { withFileTypes: true }).flatMap((entry) => {
     const name = path.posix.join(folder, entry.name);
     if (entry.isDirectory()) {
       return ['CMakeFiles', 'download'].includes(entry.name) ? [] : siteFiles(name);
     }
-    return /\.(cmake|cpp)$/.test(entry.name) ? [] : [name];
+    return /\.(cmake|cpp)$|-js\.js$/.test(entry.name) ? [] : [name];
   });
 }
 

@@ -4,12 +4,13 @@
 // Where a browser refuses WebAssembly, by a page's policy that does not let it in (as Safari
 // before 16 reads the policy, which it does not know 'wasm-unsafe-eval' of) or by having
 // none, each page runs the same program built as JavaScript, fetched only then and checked
-// against its hash, and its whole dictation keeps its pace. A browser that runs WebAssembly
-// never fetches it.
+// against its hash, and its dictation keeps its pace. A browser that runs WebAssembly never
+// fetches it.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { describe, test } from 'node:test';
+import { setTimeout as sleep } from 'node:timers/promises';
 import { copySite } from './site.mjs';
 import { assertOnTime, decoyAtEachStep, exitStatus, servedPagesInTheEngine, siteFolder, stepTimes } from './support.mjs';
 
@@ -35,29 +36,41 @@ const refusals = [
   })],
 ];
 
+const click = async (tab, selector) => {
+  const { x, y, width, height } = await tab.evaluate((selector) => {
+    const box = document.querySelector(selector).getBoundingClientRect();
+    return { x: box.x, y: box.y, width: box.width, height: box.height };
+  }, selector);
+  await tab.mouse.click(x + width / 2, y + height / 2);
+};
+
 const fetched = (tab) =>
   tab.evaluate(() => performance.getEntriesByType('resource').map((entry) => new URL(entry.name).pathname.replace(/^.*\//, '')));
 
 // The engine's own report of the policy's refusal, as the page tried WebAssembly, is expected.
 const refusalReport = /WebAssembly|wasm|Content.Security.Policy/i;
 
-describe('without WebAssembly, each page runs its whole dictation built as JavaScript', { concurrency: true }, () => {
+// As on every platform, the fixed build's 56 s run whole once in each engine (the dictation
+// suite): here it runs its first word on time, then its close box.
+describe('without WebAssembly, each page runs its dictation built as JavaScript, on time', { concurrency: true }, () => {
   for (const [refusal, makeSite] of refusals) {
     let site;
     for (const { program, period } of builds) {
-      test(`${program}, ${refusal}: seven steps at k x ${period} s`, async () => {
+      const whole = program === 'zapovik';
+      test(`${program}, ${refusal}: ${whole ? `seven steps at k x ${period} s` : `its first word at ${period} s, then its close box`}`, async () => {
         site ??= makeSite();
         const server = await session.serveAgain({ folder: site });
         const tab = await session.open(`${program}.html`, { server });
         await decoyAtEachStep(tab, period);
-        const start = await tab.evaluate(() => {
-          const { x, y, width, height } = document.querySelector('[data-name=Button1]').getBoundingClientRect();
-          return [x + width / 2, y + height / 2];
-        });
-        await tab.mouse.click(...start);
-        assert.equal(await exitStatus(tab, (7 * period + 10) * 1000), 0, 'the program ended by itself, with status 0');
+        await click(tab, '[data-name=Button1]');
+        if (!whole) {
+          await sleep(period * 1500);
+          await click(tab, '.zapovik-close');
+        }
+        assert.equal(await exitStatus(tab, (7 * period + 10) * 1000), 0, 'the program ended, with status 0');
         const times = await stepTimes(tab);
-        times.steps.forEach((time, index) => assertOnTime(time, index + 1, period, times.ran));
+        const steps = whole ? times.steps : times.steps.slice(0, 1);
+        steps.forEach((time, index) => assertOnTime(time, index + 1, period, times.ran));
         const files = await fetched(tab);
         assert.ok(files.includes(`${program}-js.js`), files.join(', '));
         assert.ok(!files.includes(`${program}.wasm`), 'the .wasm not fetched');

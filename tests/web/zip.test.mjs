@@ -51,8 +51,10 @@ function addressesIn(site, name) {
     return all(/register\('([^']*)'\)/g);
   }
   if (name.endsWith('.js')) {
-    // A program's code, which its script names by the program's name.
-    return all(/wasmBinaryFile\s*=\s*"([^"]*)"/g);
+    // A program's code, which its script names by the program's name, and the program built
+    // as JavaScript, where its script holds that build's hash, named so too (page-loader.js).
+    const javascript = /zapovikJavaScriptIntegrity\s*=\s*"sha256-/.test(text) ? [name.replace(/\.js$/, '-js.js')] : [];
+    return [...all(/wasmBinaryFile\s*=\s*"([^"]*)"/g), ...javascript];
   }
   return [];
 }
