@@ -8,7 +8,7 @@
 #   sizes      files as served and compressed, the whole site                      (seconds)
 #   visits     bytes and requests of each page alone, of a first visit with the service
 #              worker, of a repeat visit with the server stopped (0) and back    (under 1 min)
-#   load       navigation to the first painted window on 3 networks, against the reference
+#   load       navigation to the first painted window on 3 networks and Lighthouse's mobile run, against the reference
 #              and the transfer's limit                                        (about 4 min)
 #   pacing     each step painted against k x T in Chromium, beside the reference (about 5 min)
 #   engines    the same in Chromium, Firefox ESR (also without the probe's frame loop) and

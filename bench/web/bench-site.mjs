@@ -10,8 +10,10 @@ import { fileURLToPath } from 'node:url';
 import { pageFonts } from '../../tests/web/page-fonts.mjs';
 
 export const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
-const app = path.join(root, 'build/web/app');
-export const site = path.join(root, 'build/web/bench-site');
+// Another web build's site, such as an earlier commit's, where ZAPOVIK_WEB_BUILD names it.
+const build = process.env.ZAPOVIK_WEB_BUILD ?? path.join(root, 'build/web');
+const app = path.join(build, 'app');
+export const site = path.join(build, 'bench-site');
 export const probeFile = path.join(root, 'bench/web/frame-probe.js');
 
 export const pages = { reference: 'reference.html', zapovik: 'zapovik.html', 'zapovik-fixed': 'zapovik-fixed.html' };

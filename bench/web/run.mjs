@@ -10,8 +10,9 @@
 //              whole site                                                   (sizes.mjs)
 //   visits     each page alone; first visit with the service worker, repeat visit with the
 //              server stopped, and with it back, counted at the server      (visits.mjs)
-//   load       navigation to the first painted window, on 127.0.0.1, a classroom network
-//              and Fast 3G, against the reference and the transfer's limit  (load.mjs)
+//   load       navigation to the first painted window, on 127.0.0.1, a classroom network,
+//              Fast 3G and Lighthouse 12's mobile run, against the reference and the
+//              transfer's limit                                              (load.mjs)
 //   pacing     when each step is painted in Chromium, against k x T         (pacing.mjs)
 //   engines    the same in Chromium, Firefox ESR and WebKitGTK side by side (engines.mjs)
 //   throttled  the same in Chromium with its processor slowed 4 and 6 times (throttled.mjs)
