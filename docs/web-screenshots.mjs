@@ -58,12 +58,12 @@ async function dictation(build, period) {
 async function startupError() {
   const page = await openPage(browser, server, 'tests/web/zapovik-without-layout.html', { waitForWindow: false });
   await exitStatus(page);
-  await page.screenshot({ path: path.join(out, 'web-missing-layout.png'), clip: { x: 0, y: 0, width: 500, height: 60 } });
+  await page.screenshot({ path: path.join(out, 'web-missing-layout.png'), clip: { x: 0, y: 0, width: 720, height: 60 } });
   await page.context().close();
 }
 
 // The slider page on a phone's screen (Chromium's mobile emulation, at twice its CSS
-// pixels, as a phone's screen has them), upright and turned, on its first word.
+// pixels, as a phone's screen has them), upright and held sideways, on its first word.
 async function onAPhone() {
   const phone = { viewport: { width: 360, height: 640 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
   const page = await openPage(browser, server, 'app/zapovik.html', { context: phone });
@@ -72,10 +72,35 @@ async function onAPhone() {
   await page.locator('[data-name=Button1]').tap();
   await sleep(2500);
   await page.screenshot({ path: path.join(out, 'web-phone-zapovik-4-first-word.png') });
-  await page.setViewportSize({ width: 640, height: 360 });
+  await page.setViewportSize({ width: 844, height: 390 });
   await sleep(300);
   await page.screenshot({ path: path.join(out, 'web-phone-turned-zapovik-4-first-word.png') });
   await page.context().close();
+}
+
+// «На весь екран» on a 1920 x 1080 projector, at its first word.
+async function onAProjector() {
+  const page = await openPage(browser, server, 'app/zapovik.html', { context: { viewport: { width: 1920, height: 1080 } } });
+  await page.locator('.zapovik-projector').click();
+  await page.waitForFunction(() => document.fullscreenElement !== null);
+  await page.locator('[data-name=Button1]').click();
+  await sleep(2500);
+  await page.screenshot({ path: path.join(out, 'web-projector-zapovik-4-first-word.png') });
+  await page.context().close();
+}
+
+// The window before the program's code has arrived, its .wasm held back: Start and the
+// slider not ready yet.
+async function beforeTheCode() {
+  const context = await browser.newContext({ viewport: { width: 1100, height: 420 }, serviceWorkers: 'block' });
+  const page = await context.newPage();
+  await page.route('**/zapovik.wasm', () => {});
+  await page.goto(`${server.url}app/zapovik.html`);
+  await page.waitForFunction(() => document.querySelector('.zapovik-window:not([hidden])') !== null);
+  await page.evaluate(() => document.fonts.ready.then(() => {}));
+  const box = await page.locator('.zapovik-window').boundingBox();
+  await page.screenshot({ path: path.join(out, 'web-zapovik-0-before-the-code.png'), clip: box });
+  await context.close();
 }
 
 // In a narrow window, so that its lines wrap as on a small laptop, and whole.
@@ -195,7 +220,8 @@ async function fromAFile(engineName) {
   await engine.close();
 }
 
-await Promise.all([dictation('zapovik', 2), dictation('zapovik-fixed', 8), startupError(), onAPhone(), frontPage(), maker(),
+await Promise.all([dictation('zapovik', 2), dictation('zapovik-fixed', 8), startupError(), onAPhone(), onAProjector(),
+  beforeTheCode(), frontPage(), maker(),
   downloadPage(), inEngine('firefox'), inEngine('webkit')]);
 for (const engineName of ['chromium', 'firefox', 'webkit']) {
   await fromAFile(engineName);
