@@ -8,6 +8,15 @@
 # JavaScript's, which every file is compiled for; it is brought up to date with this one.
 # Each program's page loads PROGRAM-js.js, beside PROGRAM.js, only where it must
 # (components/web/page-loader.js), and checks it against the hash its own script holds.
+# An older Emscripten (Debian 12's 3.1.6) keeps such a program's memory in a file of its own,
+# which the page would fetch unchecked: its pages have no such build, and say in Ukrainian
+# which browsers they need (page-errors.js). Debian 13's 3.1.69 keeps it in the script.
+if(EMSCRIPTEN_VERSION VERSION_LESS 3.1.69)
+  message(STATUS "The programs built as JavaScript need Emscripten 3.1.69 or later: not built with ${EMSCRIPTEN_VERSION}")
+  function(zapovik_web_page_javascript_build target)
+  endfunction()
+  return()
+endif()
 include(ExternalProject)
 set(zapovik_javascript_build ${PROJECT_BINARY_DIR}/javascript)
 set(zapovik_javascript_programs zapovik zapovik-fixed)

@@ -39,13 +39,20 @@
     zapovikMissing.push('document.fonts');
   }
   // WebAssembly can be absent, switched off, or refused by the page's policy, which a
-  // browser that does not know 'wasm-unsafe-eval' does (Safari before 16).
+  // browser that does not know 'wasm-unsafe-eval' does (Safari before 16). Where it is
+  // absent, the program's script as an older Emscripten makes it (Debian 12's) would stop at
+  // once: an empty stand-in lets it go on to the loader, which knows it for none.
+  var zapovikWebAssemblyAbsent = typeof WebAssembly !== 'object';
+  if (zapovikWebAssemblyAbsent) {
+    window.WebAssembly = {};
+  }
   var webAssemblyRefusal = function () {
-    if (typeof WebAssembly !== 'object') {
+    if (zapovikWebAssemblyAbsent) {
       return 'WebAssembly is not available';
     }
     try {
-      new WebAssembly.Module(new Uint8Array([0, 0x61, 0x73, 0x6d, 1, 0, 0, 0]));
+      // WebKitGTK 2.40 refuses only the instance.
+      new WebAssembly.Instance(new WebAssembly.Module(new Uint8Array([0, 0x61, 0x73, 0x6d, 1, 0, 0, 0])));
       return null;
     } catch (error) {
       return 'WebAssembly is refused: ' + error.message;

@@ -15,6 +15,8 @@ import { copySite } from './site.mjs';
 import { assertOnTime, decoyAtEachStep, exitStatus, servedPagesInTheEngine, siteFolder, stepTimes } from './support.mjs';
 
 const session = servedPagesInTheEngine();
+// An older Emscripten's build has no programs built as JavaScript (web-javascript-build.cmake).
+const built = fs.existsSync(path.join(siteFolder, 'zapovik-js.js')) ? {} : { skip: 'no programs built as JavaScript in this build' };
 const builds = [{ program: 'zapovik', period: 2 }, { program: 'zapovik-fixed', period: 8 }];
 
 // The site with the programs built as JavaScript, which the site's worker does not keep, and
@@ -52,7 +54,7 @@ const refusalReport = /WebAssembly|wasm|Content.Security.Policy/i;
 
 // As on every platform, the fixed build's 56 s run whole once in each engine (the dictation
 // suite): here it runs its first word on time, then its close box.
-describe('without WebAssembly, each page runs its dictation built as JavaScript, on time', { concurrency: true }, () => {
+describe('without WebAssembly, each page runs its dictation built as JavaScript, on time', { concurrency: true, ...built }, () => {
   for (const [refusal, makeSite] of refusals) {
     let site;
     for (const { program, period } of builds) {
