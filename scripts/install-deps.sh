@@ -51,9 +51,7 @@ test_packages=(
   qemu-user
   # The hosts that the release folder is served by in its test, each started by the test on
   # a port of its own: apache2-bin is Apache's server without the service, and media-types
-  # the types it reads. nginx and lighttpd come with theirs, which their installation starts
-  # only where an init system runs: a chroot has none (invoke-rc.d finds no runlevel), so
-  # CI's plain system starts neither, and nothing takes its port 80.
+  # the types it reads. nginx and lighttpd come with theirs, which are kept off (below).
   nginx lighttpd apache2-bin media-types
 )
 # The ARM builds: Debian's cross compilers and each architecture's own packages beside the
@@ -114,7 +112,33 @@ if [ ${#missing[@]} -gt 0 ]; then
     apt-cache show --no-all-versions "$p" >/dev/null 2>&1 ||
       { echo "install-deps.sh: $PRETTY_NAME has no package $p" >&2; exit 1; }
   done
-  DEBIAN_FRONTEND=noninteractive sudo_if_needed apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  # nginx and lighttpd, which the release folder's test starts itself on ports of its own,
+  # come with services that their installation starts on port 80, where the second then
+  # fails, and so the install: they are installed apart, with the services of that install
+  # kept from starting (invoke-rc.d's policy: 101, not now), which then stay off.
+  servers=()
+  others=()
+  for p in "${missing[@]}"; do
+    case $p in nginx | lighttpd) servers+=("$p") ;; *) others+=("$p") ;; esac
+  done
+  apt_install() { DEBIAN_FRONTEND=noninteractive sudo_if_needed apt-get install -y -qq --no-install-recommends "$@"; }
+  [ ${#others[@]} -eq 0 ] || apt_install "${others[@]}"
+  if [ ${#servers[@]} -gt 0 ]; then
+    policy=/usr/sbin/policy-rc.d
+    if [ -e "$policy" ]; then
+      apt_install "${servers[@]}"
+    else
+      printf '#!/bin/sh\nexit 101\n' | sudo_if_needed tee "$policy" >/dev/null
+      sudo_if_needed chmod 755 "$policy"
+      status=0
+      apt_install "${servers[@]}" || status=$?
+      sudo_if_needed rm -f "$policy"
+      [ "$status" -eq 0 ] || exit "$status"
+      if [ -d /run/systemd/system ]; then
+        sudo_if_needed systemctl disable --quiet "${servers[@]}" 2>/dev/null || true
+      fi
+    fi
+  fi
 fi
 
 # The page tests' runner, from the npm registry as its lock file pins it, without running

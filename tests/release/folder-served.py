@@ -102,7 +102,9 @@ def start(host, root, work):
             os.chown(work, NOBODY, NOBODY)
             command = ["setpriv", f"--reuid={NOBODY}", f"--regid={NOBODY}", "--clear-groups", *command]
         log = open(work / "output.log", "ab")
-        server = subprocess.Popen(command, stdout=log, stderr=subprocess.STDOUT)
+        # In its own folder: lighttpd goes to the folder it starts in to read its types, and the
+        # test's own (a clone in /root) may be closed to nobody.
+        server = subprocess.Popen(command, stdout=log, stderr=subprocess.STDOUT, cwd=work)
         deadline = time.monotonic() + 10
         while server.poll() is None and time.monotonic() < deadline:
             try:
