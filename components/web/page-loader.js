@@ -69,14 +69,12 @@
     ZapovikErrors.say(zapovikProgramName, said, reason);
   };
   Module['printErr'] = zapovikShowError;
-  if (zapovikMissing.length === 0) {
-    ZapovikStoredWindow.draw();
-  }
   if (zapovikMissing.length > 0) {
     zapovikSay(ZapovikErrors.oldBrowser, 'missing: ' + zapovikMissing.join(', '));
     Module['instantiateWasm'] = function () { return {}; };
     return;
   }
+  ZapovikStoredWindow.draw();
 
   // The program's code is the .wasm beside its script, or, in a page that holds its program
   // in itself, the base64 of #zapovik-code, fetched as a data: URL and checked the same way.

@@ -18,11 +18,14 @@ var ZapovikWindows = (function () {
   // none (an iPhone), the page's viewport. The page's own control for it sits at the top,
   // outside the window, in the strip kept for it; Esc, or the control again, leaves.
   var projector = { on: false, control: null, strip: 44 };
+  var controlText = function () { return projector.on ? 'Звичайний розмір' : 'На весь екран'; };
+  // A page of its own, not the maker's frame that tries a dictation.
+  var ownPage = window.self === window.top;
 
-  // A page of its own, not the maker's frame that tries a dictation, fits its window to a
-  // viewport no larger than a tablet's, each way up: a phone or tablet, held either way.
+  // A page of its own fits its window to a viewport no larger than a tablet's, each way up:
+  // a phone or tablet, held either way.
   var fitsTheViewport = function (view) {
-    return projector.on || (window.self === window.top && view.clientWidth <= 1024 && view.clientHeight <= 1024);
+    return projector.on || (ownPage && view.clientWidth <= 1024 && view.clientHeight <= 1024);
   };
 
   // A window stays at its stored place where it fits the page's viewport whole there, as
@@ -68,7 +71,7 @@ var ZapovikWindows = (function () {
     }
     projector.on = on;
     document.documentElement.classList.toggle('zapovik-projecting', on);
-    projector.control.textContent = on ? 'Звичайний розмір' : 'На весь екран';
+    projector.control.textContent = controlText();
     var fullScreen = document.documentElement.requestFullscreen && document.fullscreenEnabled;
     if (on && fullScreen && !document.fullscreenElement) {
       // Without the browser's full screen (refused, or none), the viewport is still filled.
@@ -82,7 +85,7 @@ var ZapovikWindows = (function () {
   var makeProjectorControl = function (signal) {
     var control = element('button', 'zapovik-projector');
     control.type = 'button';
-    control.textContent = projector.on ? 'Звичайний розмір' : 'На весь екран';
+    control.textContent = controlText();
     control.hidden = true;
     control.addEventListener('click', function () { project(!projector.on); }, { signal: signal });
     // The browser's own Esc, or F11 toggled off, ends its full screen; the page's mode with it.
@@ -131,7 +134,7 @@ var ZapovikWindows = (function () {
       frame.append(titleBar, entry.client);
       frame.hidden = true;
       document.body.append(frame);
-      if (namesThePage && window.self === window.top) {
+      if (namesThePage && ownPage) {
         makeProjectorControl(entry.listeners.signal);
         entry.control = projector.control;
       }
